@@ -1,0 +1,23 @@
+#pragma once
+// The 23 languages of the game. Their order is the column order of the message
+// catalogue and of the label tables, so an index found here selects a column in both.
+#include <array>
+#include <string_view>
+
+inline constexpr int kLanguageCount = 23;
+
+inline constexpr std::array<std::string_view, kLanguageCount> SupportedLanguages = {
+    "English",   "Spanish",    "Italian", "French",   "Japanese",          "German",
+    "Korean",    "Russian",    "ChineseSimplified",   "ChineseTraditional", "Portuguese",
+    "Turkish",   "Polish",     "Thai",    "Indonesian", "Malay",           "Hungarian",
+    "Bulgarian", "Romanian",   "Czech",   "Greek",    "Vietnamese",        "Croatian",
+};
+
+// The column of a language name: exact, case-sensitive match, nothing trimmed. Every
+// other value, the empty text included, is English (0).
+constexpr int LanguageIndex(std::string_view name) {
+    for (int i = 1; i < kLanguageCount; ++i) {
+        if (SupportedLanguages[i] == name) return i;
+    }
+    return 0;
+}
