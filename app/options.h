@@ -1,0 +1,26 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct Options {
+    bool headless = false;
+    std::string script;
+    int frames = -1;  // -1: run until quit (window) or until the script ends (headless)
+    std::string screenshot;
+    std::string prefs;
+    std::optional<unsigned long long> seed;
+    int width = 540, height = 960;  // a portrait phone, at half its pixel size
+    bool size_given = false;
+    std::string language;
+    std::string settings;
+    bool help = false;
+};
+
+// Parses the command line; on a bad flag returns nothing and sets `error`.
+std::optional<Options> parse_options(const std::vector<std::string>& args, std::string* error);
+const char* usage();
+
+}  // namespace app

@@ -1,0 +1,31 @@
+#include "engine/scene/runtime.h"
+
+#include "engine/input/input.h"
+#include "engine/platform/time.h"
+#include "engine/scene/world.h"
+
+namespace engine {
+
+Runtime& Runtime::instance() {
+    static Runtime r;
+    return r;
+}
+
+void Runtime::step(double dt) {
+    Time::advance(dt);
+    input().begin_frame();
+    for (auto& h : early_) h();
+    World& w = world();
+    w.run_starts();
+    w.run_frames();
+    scheduler().tick(false);
+    if (draw_) draw_();
+    scheduler().tick(true);
+    w.end_frame();
+}
+
+void Runtime::run(int frames, double dt) {
+    for (int i = 0; i < frames; ++i) step(dt);
+}
+
+}  // namespace engine

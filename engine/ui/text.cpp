@@ -1,0 +1,48 @@
+#include "engine/ui/text.h"
+
+#include <algorithm>
+
+#include "engine/scene/object.h"
+
+namespace engine {
+
+namespace {
+const TextMeasurer* g_measurer = nullptr;
+
+// Until a font backend is installed: a rough monospace estimate.
+Vec2 estimate(const Text& t, float max_width) {
+    float line = 0, widest = 0;
+    int lines = 1;
+    const float advance = t.font_size * 0.55f;
+    for (std::size_t i = 0; i < t.text.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(t.text[i]);
+        if (c == '\n') {
+            widest = std::max(widest, line);
+            line = 0;
+            ++lines;
+            continue;
+        }
+        if ((c & 0xC0) == 0x80) continue;  // UTF-8 continuation byte
+        line += advance;
+        if (max_width > 0 && line > max_width) {
+            widest = std::max(widest, line - advance);
+            line = advance;
+            ++lines;
+        }
+    }
+    widest = std::max(widest, line);
+    return {widest, lines * t.font_size * 1.15f * t.line_spacing};
+}
+}  // namespace
+
+void set_text_measurer(const TextMeasurer* m) { g_measurer = m; }
+const TextMeasurer* text_measurer() { return g_measurer; }
+
+float Text::preferred_width() const { return g_measurer ? g_measurer->measure(*this, 0).x : estimate(*this, 0).x; }
+
+float Text::preferred_height() const {
+    const float w = wrap ? object().rect.size().x : 0;
+    return g_measurer ? g_measurer->measure(*this, w).y : estimate(*this, w).y;
+}
+
+}  // namespace engine
