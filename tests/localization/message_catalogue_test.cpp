@@ -48,6 +48,8 @@ const LookupCase kLookupCases[] = {
      "To unlock those decks, you need  Race points."},
     {"NumberAsTextLeftAsIs", "English", [](auto& c) { return c.ToUnlockDeck("0100"); },
      kDeckPieces[0] + "0100" + kDeckPieces[1]},
+    {"TextArgumentIsNotReadAsATemplate", "English", [](auto& c) { return c.ToUnlockDeck("{n}\\n"); },
+     kDeckPieces[0] + "{n}\\n" + kDeckPieces[1]},
     {"TurkishHasNoBackgroundText", "Turkish", [](auto& c) { return c.ToUnlockBG("250"); },
      "To unlock this background,\nyou need 250 Race points."},
     {"SpanishHasBackgroundText", "Spanish", [](auto& c) { return c.ToUnlockBG("250"); },
