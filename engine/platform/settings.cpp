@@ -1,0 +1,97 @@
+#include "engine/platform/settings.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "engine/platform/json.h"
+
+namespace engine {
+
+namespace {
+
+bool fail(std::string* error, std::string message) {
+    if (error) *error = std::move(message);
+    return false;
+}
+
+// Empty, or http(s):// followed by a host.
+bool valid_address(std::string& address) {
+    while (!address.empty() && address.back() == '/') address.pop_back();
+    if (address.empty()) return true;
+    for (unsigned char c : address)
+        if (c <= 0x20 || c == 0x7f) return false;
+    for (std::string_view scheme : {"http://", "https://"}) {
+        if (address.compare(0, scheme.size(), scheme) == 0) return address.size() > scheme.size();
+    }
+    return false;
+}
+
+bool valid_identifier(const std::string& id) {
+    int parts = 0;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t dot = id.find('.', start);
+        const std::size_t end = dot == std::string::npos ? id.size() : dot;
+        if (end == start) return false;  // an empty part
+        ++parts;
+        if (dot == std::string::npos) break;
+        start = dot + 1;
+    }
+    return parts >= 3;
+}
+
+}  // namespace
+
+Settings& settings() {
+    static Settings s;
+    return s;
+}
+
+bool load_settings(const std::string& path, std::string* error) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return fail(error, "cannot read the settings file " + path);
+    std::ostringstream text;
+    text << in.rdbuf();
+    if (in.bad()) return fail(error, "cannot read the settings file " + path);
+
+    Json doc;
+    try {
+        doc = Json::parse(text.str());
+    } catch (const Json::exception& e) {
+        // nlohmann's message names the line and column.
+        return fail(error, "settings file " + path + " is not valid JSON: " + e.what());
+    }
+    if (!doc.is_object()) return fail(error, "settings file " + path + " must hold one JSON object");
+
+    Settings next = settings();
+    struct Field {
+        const char* key;
+        std::string Settings::*value;
+        bool address;
+    };
+    const Field fields[] = {
+        {"message_server", &Settings::message_server, true},
+        {"website", &Settings::website, true},
+        {"store_page", &Settings::store_page, true},
+        {"application_id", &Settings::application_id, false},
+        {"ios_admob_app_id", &Settings::ios_admob_app_id, false},
+    };
+    for (const Field& f : fields) {
+        const Json& v = member(doc, f.key);
+        if (v.is_null()) continue;
+        if (!v.is_string())
+            return fail(error, "settings file " + path + ": \"" + f.key + "\" must be a text");
+        std::string s = v.get<std::string>();
+        if (f.address && !valid_address(s))
+            return fail(error, "settings file " + path + ": \"" + f.key +
+                                   "\" must be an http:// or https:// address, not \"" + v.get<std::string>() + "\"");
+        next.*f.value = std::move(s);
+    }
+    if (!valid_identifier(next.application_id))
+        return fail(error, "settings file " + path +
+                               ": \"application_id\" needs at least three non-empty parts separated by dots");
+    settings() = std::move(next);
+    return true;
+}
+
+}  // namespace engine
