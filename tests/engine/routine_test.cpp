@@ -121,20 +121,22 @@ TEST_F(RoutineTest, EndOfFrameAndConditionWaits) {
 
 TEST_F(RoutineTest, ARoutineMayDestroyItsOwnObject) {
     struct SelfDestruct : engine::Component {
-        bool after = false;
+        bool* after = nullptr;
         engine::Routine Run() {
             co_await engine::next_frame();
             engine::world().destroy(&object());
-            after = true;  // the frame lives on until this step ends
+            *after = true;  // the frame lives on until this step ends
             co_await engine::next_frame();
             ADD_FAILURE() << "resumed after its owner was destroyed";
         }
     };
     auto* o = engine::world().create("o");
+    bool after = false;
     auto* s = o->add_component<SelfDestruct>();
+    s->after = &after;
     s->start_routine(s->Run());
-    frames(1);
-    EXPECT_TRUE(s->after);
+    frames(1);  // the object is freed at the end of this frame
+    EXPECT_TRUE(after);
     frames(2);
     EXPECT_EQ(engine::scheduler().count(), 0u);
 }
