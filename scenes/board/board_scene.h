@@ -1,0 +1,23 @@
+#pragma once
+// The board scene "board": the hub, the overlay canvas, the table and the board's bars.
+#include "engine/scene/world.h"
+
+class GameManagerScript;
+
+namespace game {
+
+void build_board_scene(engine::World& world);
+
+// Parts of the board scene, one builder per screen.
+void build_table(engine::World& world, GameManagerScript& hub);
+void build_board_bars(engine::World& world, GameManagerScript& hub);
+
+// The looks the player chose (card back, background, card faces), bounded to what exists.
+struct BoardLooks {
+    int deck = 0;        // 0..23
+    int background = 0;  // 0..5
+    int face = 0;        // 0..5
+};
+BoardLooks stored_board_looks();
+
+}  // namespace game

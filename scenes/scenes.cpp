@@ -1,0 +1,21 @@
+#include "scenes/scenes.h"
+
+#include "scenes/board/board_scene.h"
+#if __has_include("assets/art/art.h")
+#include "assets/art/art.h"
+#define QUILLMERE_HAS_ART 1
+#endif
+
+namespace game {
+
+void register_scenes(engine::World& world) {
+#if QUILLMERE_HAS_ART
+    assets::generate_all();
+#endif
+    world.register_scene("board", build_board_scene);
+}
+
+// The board, until the splash scene exists.
+const char* first_scene() { return "board"; }
+
+}  // namespace game

@@ -1,0 +1,131 @@
+// The hub's per-frame step: the game clock, the back key and the dispatch of touch 0.
+#include <string>
+
+#include "engine/input/input.h"
+#include "engine/physics/collider.h"
+#include "engine/platform/time.h"
+#include "localization/language_script.h"
+#include "table/card_manager_script.h"
+#include "table/game_manager_script.h"
+#include "table/pile_manager_script.h"
+#if __has_include("core/core_board.h")
+#include "core/core_board.h"
+#define HAS_CORE_BOARD 1
+#endif
+
+bool GameManagerScript::BoardIsPaused() const {
+#if HAS_CORE_BOARD
+    return coreBoardScript && coreBoardScript->gamePaused;
+#else
+    return false;
+#endif
+}
+
+void GameManagerScript::RunFrame() {
+    CalculateTime();
+    // Free-gift countdown: with the free gift.
+    if (engine::input().back_pressed()) {
+        // The inbox closes here once it exists; then every open pop-up slides out and the options open.
+    }
+    TouchRaycast();
+}
+
+void GameManagerScript::CalculateTime() {
+    if (!playerHasStartedPlaying || playerHasWon || playerHasLost || BoardIsPaused()) return;
+    tTime += static_cast<float>(engine::Time::delta());
+    if (tTime < 1) return;
+    tTime = 0;  // the rest of a long frame is dropped: one counted second at most per frame
+    ++secondCount;
+    if (thereIsATimerForThatLevel) {
+        numberOfSeconds = 60 - secondCount % 60;
+        if (secondCount % 60 == 1 && !aMinuteHasBeenAdded) {
+            aMinuteHasBeenAdded = true;
+            --numberOfMinutes;
+        }
+        if (secondCount % 60 == 58) aMinuteHasBeenAdded = false;
+        CheckIfPlayerHasLostDueToTime();
+        if (thereIsATimerForThatLevel) UpdateTimeTextUI();
+        return;
+    }
+    numberOfSeconds = secondCount - 60 * numberOfMinutes;
+    if (secondCount == 60 * numberOfMinutes + 60) {
+        ++numberOfMinutes;
+        numberOfSeconds = 0;
+    }
+    UpdateTimeTextUI();
+}
+
+void GameManagerScript::CheckIfPlayerHasLostDueToTime() {
+    if (playerHasLost || playerHasWon || !thereIsATimerForThatLevel) return;
+    if (numberOfMinutes != 0 || numberOfSeconds != 60) return;
+    // The loss by time and the lose screen come with the end-of-game sequences.
+}
+
+void GameManagerScript::UpdateTimeTextUI() {
+    if (playerHasWon || playerHasLost || numberOfMinutes > 9) return;
+    std::string text = std::to_string(numberOfMinutes);
+    if (numberOfSeconds <= 9) text += " : 0" + std::to_string(numberOfSeconds);
+    else if (numberOfSeconds <= 59) text += " : " + std::to_string(numberOfSeconds);
+    else text += " : 00";
+    if (timeTextUI) timeTextUI->text = text;
+    if (timeTextDC) timeTextDC->text = text;
+}
+
+void GameManagerScript::IncreaseNumberOfTimeDeckWasDrawnFully() {
+    if (!playerHasWon && !playerHasLost) ++numberOfTimeDeckWasDrawnFully;
+}
+
+void GameManagerScript::IncreaseNumberOfMagicHandGiven() {
+    if (!playerHasWon && !playerHasLost) ++numberOfMagicHandGiven;
+}
+
+void GameManagerScript::OpenTutorialBoxWith(const std::string& text) {
+    playerHasClosedTheTutorialBoxAndClickedSinceHeDid = true;
+    (void)text;  // the tutorial message box shows it once the box exists
+}
+
+void GameManagerScript::TouchRaycast() {
+    const engine::Input& in = engine::input();
+    const bool touching = in.touch_count() > 0;
+    const engine::Touch touch = in.touch(0);
+    if (touching && touch.phase == engine::TouchPhase::Began) {
+        fingerIsDown = true;
+        fingerDown = true;
+    } else {
+        fingerDown = false;
+    }
+    // A cancelled touch releases like a lifted one, so no dragged card is left in the air.
+    if (touching && (touch.phase == engine::TouchPhase::Ended || touch.phase == engine::TouchPhase::Cancelled)) {
+        fingerUp = true;
+        fingerIsDown = false;
+    } else {
+        fingerUp = false;
+    }
+    if (touching) touchPosition = touch.position;
+
+    if (fingerDown) {
+        hit = engine::raycast_from_screen(touchPosition, 900);
+        if (!hit) return;
+        const bool paused = BoardIsPaused();
+        if (hit->tag == "pile") {
+            if (!paused) playerHasStartedPlaying = true;
+            if (!anAnimationIsRunning && !currentPileDetails.empty() && !playerHasWon && !paused && pileManagerScript)
+                pileManagerScript->ToDoOnMouseDown(true);
+            if (currentPileDetails.empty() && lgScript) OpenTutorialBoxWith(lgScript->NoCardInPile());
+        } else if (hit->tag == "card") {
+            if (!paused) playerHasStartedPlaying = true;
+            if (anAnimationIsRunning) return;
+            cardTouched = hit->object->get_component<CardManagerScript>();
+            if (cardTouched) cardTouched->ToDoOnMouseDown();
+        } else if (hit->tag == "vp") {
+            if (!playerHasWon && !playerHasLost && !paused && lgScript) OpenTutorialBoxWith(lgScript->PutAKingHere());
+        } else if (hit->tag == "hp") {
+            if (!playerHasWon && !playerHasLost && !paused && lgScript) OpenTutorialBoxWith(lgScript->PutAnAce());
+        }
+    } else if (fingerIsDown && cardTouched) {
+        cardTouched->ToDoOnMouseDrag();
+    } else if (fingerUp) {
+        if (cardTouched) cardTouched->ToDoOnMouseUpOne();
+        cardTouched = nullptr;
+    }
+}

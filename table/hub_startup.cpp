@@ -1,0 +1,181 @@
+// The board's start-up: one fixed sequence that takes the table from nothing to a dealt game.
+#include "engine/platform/screen.h"
+#include "engine/storage/pref_store.h"
+#include "table/card_manager_script.h"
+#include "table/core_static_data.h"
+#include "table/game_manager_script.h"
+#include "table/pile_manager_script.h"
+#if __has_include("core/core_pause_menu.h")
+#include "core/core_board.h"
+#include "core/core_pause_menu.h"
+#define HAS_OVERLAY 1
+#endif
+
+void GameManagerScript::on_create() {
+#if HAS_OVERLAY
+    if (engine::Object* canvas = engine::world().find_any("CoreCanvas")) {
+        corePauseMenuScript = canvas->get_component_in_children<CorePauseMenu>(true);
+        coreBoardScript = canvas->get_component_in_children<CoreBoard>(true);
+    }
+#endif
+}
+
+void GameManagerScript::SetUpGame() {
+    CreateFilePlayerHasPlayedOnceForOlderVersions();
+    DetectDeviceType();
+    // Advertisement link and bottom-button placement: with the advertisement flow.
+    SetOptionsTheFirstTimeThePlayerPlay();
+    // Daily-challenge options (winnable, one card drawn, the challenge label): with the daily challenge.
+
+    tNHP = 4;
+    tNVP = 7;
+    tNCCI = 28;
+    tNOC = 52;
+    tNC = 52;
+    tNMC1 = 0;
+    tNMC2 = 0;
+    tNW = CoreStaticData::ThreeCardsWithdrawn ? 3 : 1;
+    const bool dailyChallenge = engine::prefs().has("DCgame");
+    numberOfMinutes = dailyChallenge ? 5 : 0;
+    thereIsATimerForThatLevel = dailyChallenge;
+
+    valueForOrdinaryCardsPutFromVPtoHP = 10;
+    valueForMagicCardsPutFromVPtoHP = 10;
+    valueForOrdinaryCardsPutFromPileToVP = 5;
+    valueForMagicCardsPutFromPileToVP = 10;
+    valueForOrdinaryCardsDiscovered = 5;
+    valueForMagicCardsDiscovered = 40;
+    valueForOrdinaryCardsPutFromHPToVP = 0;
+    valueForMagicCardsPutFromHPToVP = 0;
+    valueForOrdinaryCardsPutFromPiletoHP = 10;
+    valueForMagicCardsPutFromPiletoHP = 20;
+    valueForHelpGiven = valueForMagicHandGiven = valueForCancel = 0;
+    numberOfMoves = numberOfTimeDeckWasDrawnFully = 0;
+    numberOfOrdinaryCardsPutFromVPtoHP = numberOfOrdinaryCardsPutFromPileToVP = 0;
+    numberOfOrdinaryCardsDiscovered = numberOfOrdinaryCardsPutFromHPToVP = numberOfOrdinaryCardsPutFromPiletoHP = 0;
+    numberOfMagicCardsPutFromVPtoHP = numberOfMagicCardsPutFromPileToVP = numberOfMagicCardsDiscovered = 0;
+    numberOfMagicCardsPutFromHPToVP = numberOfMagicCardsPutFromPiletoHP = 0;
+    numberOfHelpGiven = numberOfMagicHandGiven = numberOfCancel = 0;
+    numberOfSeconds = score = numberOfCardsPutOnHPSuccessively = scoreToWithdrawnAsCardsHaveBeenDraggedFromHP = 0;
+    cardMoveNumber = 0;
+    timer = timerScoreMultiplier = timerShoWHintAutomatically = 0;
+    // The panel pages of the tutorial, statistics and race screens are reset with those screens.
+    scoreMultiplier = 1;
+    thereAreStillCardsInThePile = thereAreStillHiddenCards = true;
+    playerHasStartedPlaying = playerHasWon = playerHasLost = false;
+    aMinuteHasBeenAdded = thereIsAVisibleCardNextToThePile = false;
+    doubleClickDetected = CoreStaticData::hasOneTouch;
+    playerClickedOnSkipFinalAnimation = false;
+    startStateOfRightHanded = CoreStaticData::isRightHanded;
+    startStateOfThreeCardsWithdrawn = CoreStaticData::ThreeCardsWithdrawn;
+    startStateOfGameWinable = CoreStaticData::gameWinable;
+    startStateOfThoughtFulMode = CoreStaticData::thoughtFulMode;
+
+    currentVPTopDetails.clear();
+    currentVPDetails.clear();
+    notVisibleCurrentVPDetails.clear();
+    currentHPTopDetails.clear();
+    currentPileDetails.clear();
+    numberOfHiddenCardInVP.clear();
+    numberOfVisibleCardInVP.clear();
+    adjustedCardInterspaceY.clear();
+    VPRealLenght.clear();
+    // The hint engine's, undo's, statistics' and ranking lists: with their features.
+
+    // Statistics document: with the statistics.
+
+    SetLevelValuesForLenghtOfVP();
+    CreateHP();
+    CreateVP();
+    CreatePile();
+    SetCardSignPlayed();
+    CreateCardDeck();
+    RearrangeDeckWithHPAndVPDetails();
+    GiveCardRefASignASpriteAValueACardRef();
+    SetCardRankToEachCard();
+    SetCardSuitToEachCard();
+    SetCardColorToEachCard();
+    SetMagicCardBoolAsTrueIfItIsAMagicCard();
+
+    ResizeAndReplaceButtonsForTablette();
+    SetTableInterspaces();
+    CalculateLeftHandedDelta();
+    PositionHP();
+    PositionVP();
+    PositionPile();
+
+    CreateCardsVPGrid();
+    UpdateCardsVPGridAndPositionCardsInVerticalPlacementsAtTheBegining();
+    CreateCardsPileGrid();
+    UpdateCardsPileGridAtTheBeginingIncludingVPCards();
+    CreateCardsHPGrid();
+    UpdateCardsHPGridAndPositionCardsInHorizontalPlacementsAtTheBegining();
+    HideAndShowCardsAtTheBeginingAndMakeThemClickableIfNecessary();
+    GiveCardThereGridXAndYForAllGrids();
+    UpdatePileDetailsAtTheBegining();
+    UpdateCurrentHPTopDetails();
+    UpdateCurrentVPDetails();
+    UpdateNotVisibleCurrentVPDetails();
+    UpdateCurrentVPTopDetails();
+
+    UpdateTimeTextUI();
+    // First rules pop-up: with the tutorial pages.
+    // Automatic hint routine: with the hint engine.
+    SetAudioSource();
+    CreateFilePlayerHasPlayedOnce();
+    // Game type, statistics bars and race data: with the statistics and the race.
+    pileManagerScript = pileRef ? pileRef->get_component<PileManagerScript>() : nullptr;
+    // Race points: with the race.
+    // Chosen card back, background and face: with the store.
+    if (!CoreStaticData::isRightHanded) ReplaceVPCardIfRightHandedOptionIsLeft();
+    PlaySound(startAGame, basicSoundVolume);
+    // Screens asked for by the previous game: with the statistics and race screens.
+    // Coin balance and the tripled coins: with the coins.
+    // Owned store items: with the store.
+    playerClickedOnSkipFinalAnimation = false;
+    // Gift timer: with the free gift.
+    // Store gates: with the store.
+    // Rate-us prompt: with the rate-us prompt.
+    // Race milestone: with the race.
+    // Daily-challenge days: with the daily challenge.
+}
+
+void GameManagerScript::CreateFilePlayerHasPlayedOnceForOlderVersions() {
+    auto& p = engine::prefs();
+    if (p.has("playerhasplayeddonce")) p.set_int("playerhasplayeddonce_version140", 1);
+    if (p.has("playerhasplayeddonce_version140")) p.set_int("playerhasplayeddonce_version150", 1);
+}
+
+void GameManagerScript::DetectDeviceType() {
+    screenRatio = static_cast<float>(engine::Screen::width()) / static_cast<float>(engine::Screen::height());
+    deviceIsATablette = screenRatio > 0.62f;
+}
+
+void GameManagerScript::SetOptionsTheFirstTimeThePlayerPlay() {
+#if HAS_OVERLAY
+    // Through the options menu's toggles, so that keys, texts and pictures follow.
+    CorePauseMenu* menu = corePauseMenuScript;
+    if (!menu) return;
+    auto& p = engine::prefs();
+    if (!p.has("playerhasplayeddonce_version150")) {
+        CoreStaticData::hasMusic = true;
+        CoreStaticData::hasSound = true;
+        menu->ToggleMusic();
+        menu->ToggleThoughtfulMode();
+        menu->ToggleCardsWithdrawn();
+        menu->ToggleGameDifficulty();
+        menu->ToggleNotifications();
+    } else if (p.has("numberoftimetheappwaslaunched") && p.get_int("numberoftimetheappwaslaunched") == 3 &&
+               !CoreStaticData::hasNotifications) {
+        menu->ToggleNotifications();  // the inbox comes on at the third launch
+    }
+    if (CoreStaticData::thoughtFulMode) menu->ToggleThoughtfulMode();  // every game is dealt without it
+#endif
+}
+
+void GameManagerScript::SetAudioSource() { audio = object().get_component<engine::AudioSource>(); }
+
+void GameManagerScript::CreateFilePlayerHasPlayedOnce() {
+    auto& p = engine::prefs();
+    if (!p.has("playerhasplayeddonce_version150")) p.set_int("playerhasplayeddonce_version150", 166);
+}
