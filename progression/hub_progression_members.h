@@ -1,2 +1,35 @@
 // Members of the board hub (GameManagerScript) that belong to the game's
 // progression and its screens. Included inside the class body of table/game_manager_script.h.
+
+    // ---- Pop-up presentation and dialogue (progression/hub_popups.cpp) ----
+    // Slides a panel in from the right, optionally dimming a backdrop and pausing the board;
+    // the caller starts the routine on the hub.
+    engine::Routine ShowPopUp(engine::Object* popUpToDisplay, engine::Object* background, bool BackgroundNeeded,
+                              bool gameMustBePaused, bool skipFinalAnimationIsOn, bool thisIsTheStartPopUp);
+    // Slides a panel out to the left; never touches the pause flag.
+    engine::Routine HidePopUp(engine::Object* popUpToHide, engine::Object* background, bool BackgroundNeeded);
+    void ShowDialoguePopUp(engine::SpriteRef dialogueBoxPoUpImageSprite, bool showImage, const std::string& popUpText,
+                           const std::string& popUpTitre, bool showBigImage);
+    void HideDialoguePopUp();
+    void UpdateCoinsPopUp(bool buyCoinsBtnActive, bool buyStuffBtnActive, const std::string& buyCoinsText,
+                          const std::string& buyStuffText, engine::SpriteRef popUpImage, const std::string& mainText,
+                          float scaleImage, float rectTransformY);
+
+    bool cardAreBeingDealed = false;  // the start gift is requested or shown: slides do not wait
+    bool gameWasPausedWhenPopUpOpenned = false;
+
+    engine::Object* DialoguePopUp = nullptr;    // scene
+    engine::Object* DialoguePopUpBg = nullptr;  // scene
+    engine::Text* dialoguePopUpTopText = nullptr;
+    engine::Text* dialoguePopUpText = nullptr;
+    engine::Object* dialogueBoxPopUpImage = nullptr;
+
+    engine::Object* coinsPopUp = nullptr;    // scene
+    engine::Object* coinsPopUpBg = nullptr;  // scene
+    engine::Text* coinsPopUpText = nullptr;
+    engine::Object* coinsPopUpImage = nullptr;
+    engine::Object* coinsPopUpButtonBuyStuff = nullptr;
+    engine::Text* coinsPopUpButtonBuyStuffText = nullptr;
+    engine::Object* coinsPopUpButtonBuyCoins = nullptr;  // always kept hidden
+    engine::Text* coinsPopUpButtonBuyCoinsText = nullptr;
+    engine::Object* coinsPopUpButtonCancel = nullptr;

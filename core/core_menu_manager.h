@@ -1,0 +1,18 @@
+#pragma once
+// The board's menu manager: the logical screen height, the inbox's sound relay, busy flag and curve.
+#include <string>
+
+#include "engine/scene/component.h"
+#include "table/game_manager_script.h"  // AnimationCurveFn
+
+class CoreMenuManagerQuillmere : public engine::Component {
+public:
+    void on_create() override;
+
+    // Relays to the sound manager when there is one.
+    void PlaySound(const std::string& sound);
+
+    float screenHeight = 0;
+    bool movingAnimation = false;
+    AnimationCurveFn MoveWithBounce;
+};

@@ -1,0 +1,233 @@
+#include "core/core_pause_menu.h"
+
+#include <string>
+
+#include "engine/scene/world.h"
+#include "engine/storage/pref_store.h"
+#include "localization/language_script.h"
+#include "table/core_static_data.h"
+#include "table/game_manager_script.h"
+
+namespace {
+
+// The key's presence selects the non-default choice: flag on means no key.
+void flip(bool& flag, const char* key) {
+    auto& store = engine::prefs();
+    if (flag) {
+        store.set_int(key, 1);
+        flag = false;
+    } else {
+        flag = true;
+        if (store.has(key)) store.remove(key);
+    }
+}
+
+void show(engine::Image* img, bool flag, const engine::SpriteRef& on, const engine::SpriteRef& off) {
+    if (img) img->sprite = flag ? on : off;
+}
+
+}  // namespace
+
+void CorePauseMenu::UpdateCoreStaticDataBools() {
+    if (auto* gm = engine::world().find("GameManager")) gameManagerScript = gm->get_component<GameManagerScript>();
+    const auto& p = engine::prefs();
+    CoreStaticData::hasTutorial = !p.has("notutorial");
+    CoreStaticData::hasOneTouch = !p.has("noonetouch");
+    CoreStaticData::hasHint = !p.has("nohint");
+    CoreStaticData::hasChrono = !p.has("nochrono");
+    CoreStaticData::hasCongratsText = !p.has("nocongratstext");
+    CoreStaticData::hasNotifications = !p.has("nonotifications");
+    CoreStaticData::isRightHanded = !p.has("lefthanded");
+    CoreStaticData::ThreeCardsWithdrawn = !p.has("onecardwithdrawn");
+    CoreStaticData::thoughtFulMode = !p.has("thoughtfulmodeoff");
+    CoreStaticData::hasAnimation = !p.has("animationoff");
+    CoreStaticData::gameDifficulty = !p.has("gamedifficulty");
+    CoreStaticData::gameWinable = !p.has("gamewinable");
+    CoreStaticData::hasSound = !p.has("nosound");
+    CoreStaticData::hasMusic = !p.has("nomusic");
+    CoreStaticData::hasExternalNotifications = !p.has("hen");
+}
+
+void CorePauseMenu::on_start() {
+    if (!timeBlock && gameManagerScript) timeBlock = gameManagerScript->blockTimeBis;
+    DisplayChrono();
+    DisplayMsgBtn();
+}
+
+void CorePauseMenu::DisplayChrono() {
+    if (timeBlock) timeBlock->set_active(CoreStaticData::hasChrono);
+}
+
+void CorePauseMenu::DisplayMsgBtn() {
+    if (gameManagerScript && gameManagerScript->msgBtn)
+        gameManagerScript->msgBtn->set_active(CoreStaticData::hasNotifications);
+}
+
+namespace {
+
+void describe(GameManagerScript* hub, const std::string& text) {
+    if (hub) hub->DisplayCorrectOptionText(text);
+}
+
+std::string message(GameManagerScript* hub, std::string (MessageCatalogue::*accessor)() const) {
+    if (!hub || !hub->lgScript) return {};
+    return (hub->lgScript->*accessor)();
+}
+
+}  // namespace
+
+void CorePauseMenu::ToggleSound() {
+    flip(CoreStaticData::hasSound, "nosound");
+    describe(gameManagerScript, message(gameManagerScript, &MessageCatalogue::TurnSound));
+    SetSoundToggle();
+}
+
+void CorePauseMenu::ToggleMusic() {
+    flip(CoreStaticData::hasMusic, "nomusic");
+    describe(gameManagerScript, message(gameManagerScript, &MessageCatalogue::TurnMusic));
+    SetMusicToggle();
+    // The music player reacts to the flag once it exists in the scene.
+}
+
+void CorePauseMenu::ToggleNotifications() {
+    flip(CoreStaticData::hasNotifications, "nonotifications");
+    describe(gameManagerScript, message(gameManagerScript, &MessageCatalogue::Inbox));
+    SetNotificationsToggle();
+    DisplayMsgBtn();
+}
+
+void CorePauseMenu::ToggleTutorial() {
+    flip(CoreStaticData::hasTutorial, "notutorial");
+    describe(gameManagerScript, message(gameManagerScript, &MessageCatalogue::TurnHelp));
+    if (!CoreStaticData::hasTutorial && gameManagerScript) gameManagerScript->ClickOnCloseButtonTutorial();
+    SetTutorialToggle();
+}
+
+void CorePauseMenu::ToggleHint() {
+    flip(CoreStaticData::hasHint, "nohint");
+    describe(gameManagerScript, message(gameManagerScript, &MessageCatalogue::TurnHint));
+    SetHintToggle();
+}
+
+void CorePauseMenu::ToggleChrono() {
+    flip(CoreStaticData::hasChrono, "nochrono");
+    describe(gameManagerScript, message(gameManagerScript, &MessageCatalogue::TurnTime));
+    SetChronoToggle();
+    DisplayChrono();
+}
+
+void CorePauseMenu::ToggleOneTouch() {
+    flip(CoreStaticData::hasOneTouch, "noonetouch");
+    describe(gameManagerScript, message(gameManagerScript, &MessageCatalogue::TurnOneTouch));
+    SetOneTouchToggle();
+}
+
+void CorePauseMenu::ToggleCongratsText() {
+    flip(CoreStaticData::hasCongratsText, "nocongratstext");
+    describe(gameManagerScript, message(gameManagerScript, &MessageCatalogue::TurnCongrats));
+    SetCongratsTextToggle();
+}
+
+void CorePauseMenu::ToggleRightHanded() {
+    flip(CoreStaticData::isRightHanded, "lefthanded");
+    describe(gameManagerScript, message(gameManagerScript, &MessageCatalogue::RightHanded));
+    SetRightHandedToggle();
+    if (gameManagerScript) gameManagerScript->ReplaceCardIfRightHandedOptionChange();
+}
+
+// The race points and win rate of the new-game screen follow the next four options
+// once that screen is in the scene.
+void CorePauseMenu::ToggleCardsWithdrawn() {
+    flip(CoreStaticData::ThreeCardsWithdrawn, "onecardwithdrawn");
+    describe(gameManagerScript, message(gameManagerScript, &MessageCatalogue::ChoseBetween));
+    SetCardsWithdrawnToggle();
+}
+
+void CorePauseMenu::ToggleThoughtfulMode() {
+    flip(CoreStaticData::thoughtFulMode, "thoughtfulmodeoff");
+    describe(gameManagerScript, "Show or hide\nall column pile cards");
+    SetThoughtFulModeToggle();
+}
+
+void CorePauseMenu::ToggleAnimation() {
+    flip(CoreStaticData::hasAnimation, "animationoff");
+    describe(gameManagerScript, message(gameManagerScript, &MessageCatalogue::TurnWinAnimations));
+    SetAnimationToggle();
+}
+
+void CorePauseMenu::ToggleGameDifficulty() {
+    flip(CoreStaticData::gameDifficulty, "gamedifficulty");
+    describe(gameManagerScript, "Activate random\ncard distribution");
+    SetGameDifficultyToggle();
+}
+
+void CorePauseMenu::ToggleGameWinable() {
+    flip(CoreStaticData::gameWinable, "gamewinable");
+    describe(gameManagerScript, "Play only\nwinable games");
+    SetGameWinableToggle();
+}
+
+void CorePauseMenu::ToggleExternalNotifications() {
+    flip(CoreStaticData::hasExternalNotifications, "hen");
+    describe(gameManagerScript, message(gameManagerScript, &MessageCatalogue::TurnExternalNotifications));
+    SetExternalNotificationsToggle();
+}
+
+void CorePauseMenu::SetSoundToggle() { show(soundImg, CoreStaticData::hasSound, soundSprite, noSoundSprite); }
+void CorePauseMenu::SetMusicToggle() { show(musicImg, CoreStaticData::hasMusic, musicSprite, noMusicSprite); }
+void CorePauseMenu::SetTutorialToggle() {
+    show(tutorialImg, CoreStaticData::hasTutorial, tutorialSprite, noTutorialSprite);
+}
+void CorePauseMenu::SetHintToggle() { show(hintImg, CoreStaticData::hasHint, hintSprite, noHintSprite); }
+void CorePauseMenu::SetChronoToggle() { show(chronoImg, CoreStaticData::hasChrono, chronoSprite, noChronoSprite); }
+void CorePauseMenu::SetOneTouchToggle() {
+    show(oneTouchImg, CoreStaticData::hasOneTouch, oneTouchSprite, noOneTouchSprite);
+}
+void CorePauseMenu::SetCongratsTextToggle() {
+    show(congratsTextImg, CoreStaticData::hasCongratsText, congratsTextSprite, noCongratsTextSprite);
+}
+void CorePauseMenu::SetNotificationsToggle() {
+    show(notificationsImg, CoreStaticData::hasNotifications, notificationsSprite, noNotificationsSprite);
+}
+void CorePauseMenu::SetRightHandedToggle() {
+    show(rightHandedImg, CoreStaticData::isRightHanded, rightHandedSprite, leftHandedSprite);
+}
+void CorePauseMenu::SetCardsWithdrawnToggle() {
+    show(cardsWithdrawnImg, CoreStaticData::ThreeCardsWithdrawn, threeCardsWithdrawnSprite, oneCardsWithdrawnSprite);
+}
+void CorePauseMenu::SetThoughtFulModeToggle() {
+    show(thoughtFulModeImg, CoreStaticData::thoughtFulMode, thoughtFulModeOnSprite, thoughtFulModeOffSprite);
+}
+void CorePauseMenu::SetAnimationToggle() {
+    show(animationImg, CoreStaticData::hasAnimation, animationOnSprite, animationOffSprite);
+}
+void CorePauseMenu::SetGameDifficultyToggle() {
+    show(gameDifficultyImg, CoreStaticData::gameDifficulty, gameDifficultyOnSprite, gameDifficultyOffSprite);
+}
+void CorePauseMenu::SetGameWinableToggle() {
+    show(gameWinableImg, CoreStaticData::gameWinable, gameWinableOnSprite, gameWinableOffSprite);
+}
+void CorePauseMenu::SetExternalNotificationsToggle() {
+    show(externalNotificationsImg, CoreStaticData::hasExternalNotifications, externalNotificationsOnSprite,
+         externalNotificationsOffSprite);
+}
+
+void CorePauseMenu::BuildTargetPauseMenu() {
+    if (targetBuilt) return;
+    SetMusicToggle();
+    SetSoundToggle();
+    SetTutorialToggle();
+    SetHintToggle();
+    SetChronoToggle();
+    SetOneTouchToggle();
+    SetCongratsTextToggle();
+    SetNotificationsToggle();
+    SetRightHandedToggle();
+    SetCardsWithdrawnToggle();
+    SetThoughtFulModeToggle();
+    SetAnimationToggle();
+    SetGameDifficultyToggle();
+    SetGameWinableToggle();
+    SetExternalNotificationsToggle();
+    targetBuilt = true;
+}

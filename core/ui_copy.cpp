@@ -1,0 +1,46 @@
+#include "core/ui_copy.h"
+
+#include "engine/scene/world.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+
+namespace {
+
+engine::Object* copy_into(const engine::Object& src, engine::Object* parent) {
+    engine::Object* o = src.world().create_ui(src.name, parent);
+    o->tag = src.tag;
+    o->rect = src.rect;
+    if (auto* img = src.get_component<engine::Image>()) {
+        auto* c = o->add_component<engine::Image>();
+        c->color = img->color;
+        c->raycast_target = img->raycast_target;
+        c->sprite = img->sprite;
+        c->preserve_aspect = img->preserve_aspect;
+        c->filled = img->filled;
+        c->fill_amount = img->fill_amount;
+        c->enabled = img->enabled;
+    }
+    if (auto* txt = src.get_component<engine::Text>()) {
+        auto* c = o->add_component<engine::Text>();
+        c->color = txt->color;
+        c->raycast_target = txt->raycast_target;
+        c->text = txt->text;
+        c->font = txt->font;
+        c->font_size = txt->font_size;
+        c->style = txt->style;
+        c->alignment = txt->alignment;
+        c->wrap = txt->wrap;
+        c->line_spacing = txt->line_spacing;
+        c->enabled = txt->enabled;
+    }
+    for (const auto& ch : src.children()) copy_into(*ch, o);
+    o->set_active(src.active_self());
+    return o;
+}
+
+}  // namespace
+
+engine::Object* CopyUiObject(const engine::Object& source, engine::Object* parent) {
+    engine::World::BuildScope scope(source.world());
+    return copy_into(source, parent);
+}

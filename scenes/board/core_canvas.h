@@ -1,0 +1,20 @@
+#pragma once
+// The board's overlay canvas "CoreCanvas": the overlay, the options menu, the UI sounds,
+// the options panel, the pop-ups and the tutorial box, drawn above the board's own canvas.
+#include "engine/scene/world.h"
+
+class GameManagerScript;
+class CoreBoard;
+class CorePauseMenu;
+
+// Creates "CoreCanvas" and everything on it; links the hub's fields to the new objects.
+void build_core_canvas(engine::World& world, GameManagerScript& hub);
+
+// Parts of the canvas, built by build_core_canvas.
+void build_options_panel(engine::World& world, engine::Object* canvas, CoreBoard& board, CorePauseMenu& menu,
+                         GameManagerScript& hub);
+void build_popups(engine::World& world, engine::Object* canvas, GameManagerScript& hub);
+void build_tutorial_box(engine::World& world, engine::Object* canvas, GameManagerScript& hub);
+
+// Sort order of "CoreCanvas": above the board's canvas.
+inline constexpr int kCoreCanvasSortOrder = 10;
