@@ -2,7 +2,6 @@
 
 #include <sqlite3.h>
 
-#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -251,23 +250,21 @@ std::string PrefStore::get_string(std::string_view key, std::string_view fallbac
     return result;
 }
 
-void PrefStore::set_int(std::string_view key, int value) {
+void PrefStore::write(std::string_view key, const int* number, std::string_view text) {
     std::lock_guard lock(mutex_);
     bind_text(upsert_, 1, key);
-    sqlite3_bind_int64(upsert_, 2, value);
+    if (number)
+        sqlite3_bind_int64(upsert_, 2, *number);
+    else
+        bind_text(upsert_, 2, text);
     if (sqlite3_step(upsert_) != SQLITE_DONE) report("write");
     sqlite3_reset(upsert_);
     sqlite3_clear_bindings(upsert_);
 }
 
-void PrefStore::set_string(std::string_view key, std::string_view value) {
-    std::lock_guard lock(mutex_);
-    bind_text(upsert_, 1, key);
-    bind_text(upsert_, 2, value);
-    if (sqlite3_step(upsert_) != SQLITE_DONE) report("write");
-    sqlite3_reset(upsert_);
-    sqlite3_clear_bindings(upsert_);
-}
+void PrefStore::set_int(std::string_view key, int value) { write(key, &value, {}); }
+
+void PrefStore::set_string(std::string_view key, std::string_view value) { write(key, nullptr, value); }
 
 void PrefStore::remove(std::string_view key) {
     std::lock_guard lock(mutex_);

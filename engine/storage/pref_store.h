@@ -44,6 +44,8 @@ private:
     PrefStore(sqlite3* db, std::string path);
     bool prepare();
     void report(const char* what) const;
+    // Writes an int when number is given, else the text.
+    void write(std::string_view key, const int* number, std::string_view text);
 
     sqlite3* db_ = nullptr;
     std::string path_;
