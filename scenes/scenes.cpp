@@ -1,7 +1,7 @@
 #include "scenes/scenes.h"
 
 #include "scenes/board/board_scene.h"
-#if __has_include("assets/art/art.h")
+#if __has_include("assets/art/art.h") && defined(QUILLMERE_ART_LINKED)
 #include "assets/art/art.h"
 #define QUILLMERE_HAS_ART 1
 #endif

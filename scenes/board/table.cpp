@@ -14,7 +14,7 @@
 #include "table/card_manager_script.h"
 #include "table/game_manager_script.h"
 #include "table/pile_manager_script.h"
-#if __has_include("assets/deals/winnable_deals.h")
+#if __has_include("assets/deals/winnable_deals.h") && defined(QUILLMERE_DEALS_LINKED)
 #include "assets/deals/winnable_deals.h"
 #define QUILLMERE_HAS_DEALS 1
 #endif

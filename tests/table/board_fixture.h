@@ -1,0 +1,124 @@
+#pragma once
+// The real board scene, headless: a fresh in-memory store, a fixed seed, a fixed clock,
+// fixed frame deltas and a phone screen unless a test says otherwise. Prepare the store,
+// the clock or the screen first, then LoadBoard(); it builds the scene and runs its first
+// frame, in which the start-up deals.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "core/core_board.h"
+#include "engine/audio/audio.h"
+#include "engine/input/input.h"
+#include "engine/platform/application.h"
+#include "engine/platform/clock.h"
+#include "engine/platform/random.h"
+#include "engine/platform/screen.h"
+#include "engine/platform/time.h"
+#include "engine/render/camera.h"
+#include "engine/scene/runtime.h"
+#include "engine/scene/world.h"
+#include "engine/storage/pref_store.h"
+#include "scenes/scenes.h"
+#include "table/card_manager_script.h"
+#include "table/core_static_data.h"
+#include "table/game_manager_script.h"
+#include "table/pile_manager_script.h"
+
+class BoardTest : public ::testing::Test {
+protected:
+    static constexpr std::uint64_t kSeed = 20240101;
+
+    void SetUp() override {
+        Reset();
+        engine::set_prefs(engine::PrefStore::open(":memory:"));
+        auto clock = std::make_unique<engine::FixedClock>();
+        clock_ = clock.get();
+        engine::set_clock(std::move(clock));
+        engine::random().seed(kSeed);
+        engine::Screen::set(1080, 1920);
+        CoreStaticData::ResetForTests();
+        engine::recording_audio().clear();
+        engine::Application::instance().set_headless(true);
+        game::register_scenes(engine::world());
+    }
+    void TearDown() override {
+        Reset();
+        engine::set_clock(nullptr);
+        engine::set_prefs(nullptr);
+        CoreStaticData::ResetForTests();
+    }
+
+    static void Reset() {
+        engine::world().clear();
+        engine::Runtime::instance().clear_hooks();
+        engine::input().reset();
+        engine::Time::reset();
+    }
+
+    // Pins the local and universal date.
+    void SetDate(int year, int month, int day) {
+        clock_->set({year, month, day, 12, 0, 0}, {year, month, day, 12, 0, 0});
+    }
+
+    // Builds the scene; `before_deal` may change the hub's scene values before the start-up runs.
+    void LoadBoard(const std::function<void(GameManagerScript&)>& before_deal = {}) {
+        engine::world().load_scene_now("board");
+        hub_ = engine::world().find("GameManager")->get_component<GameManagerScript>();
+        if (before_deal) before_deal(*hub_);
+        Frames(1);
+    }
+    // A fresh load of the board, as every new game does.
+    void ReloadBoard(const std::function<void(GameManagerScript&)>& before_deal = {}) {
+        Reset();
+        LoadBoard(before_deal);
+    }
+
+    GameManagerScript& hub() { return *hub_; }
+    CardManagerScript& card(int ref) { return *hub_->cardRefScripts[ref]; }
+
+    static void Frames(int n = 1) { engine::Runtime::instance().run(n, engine::kFixedDelta); }
+    static void AdvanceSeconds(double s) { Frames(static_cast<int>(s / engine::kFixedDelta + 0.5)); }
+    // Lets every flight land (the deal flies 28 cards of 0.1 s in turn).
+    void SettleFlights() {
+        for (int i = 0; i < 60 * 10 && hub_->anAnimationIsRunning; ++i) Frames(1);
+        Frames(2);
+    }
+
+    // Screen pixel of a world point, through the board's camera.
+    static engine::Vec2 ScreenOf(engine::Vec3 world) { return engine::Camera::main()->world_to_screen(world); }
+    engine::Vec2 CardPixel(int ref) { return ScreenOf(hub_->cardRef[ref]->transform.position()); }
+
+    void Tap(engine::Vec2 pixel) {
+        engine::input().press(pixel);
+        Frames(1);
+        engine::input().release();
+        Frames(1);
+    }
+    void TapCard(int ref) { Tap(CardPixel(ref)); }
+    void TapPile() { Tap(ScreenOf(hub_->pileRef->transform.position())); }
+    // Presses on the card, moves to the pixel in `steps` frames, and lifts (or cancels).
+    void DragCard(int ref, engine::Vec2 to, int steps = 5, bool cancel = false) {
+        const engine::Vec2 from = CardPixel(ref);
+        engine::input().press(from);
+        Frames(1);
+        for (int i = 1; i <= steps; ++i) {
+            engine::input().move(engine::lerp(from, to, static_cast<float>(i) / steps));
+            Frames(1);
+        }
+        if (cancel) engine::input().cancel();
+        else engine::input().release();
+        Frames(1);
+    }
+    static void PressBack() {
+        engine::input().press_back();
+        Frames(1);
+    }
+
+    std::string TimeText() const { return hub_->timeTextUI ? hub_->timeTextUI->text : std::string(); }
+    bool Paused() const { return hub_->coreBoardScript && hub_->coreBoardScript->gamePaused; }
+
+    engine::FixedClock* clock_ = nullptr;
+    GameManagerScript* hub_ = nullptr;
+};
