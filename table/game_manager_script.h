@@ -244,4 +244,6 @@ public:
 #include "core/hub_core_members.h"
 #include "progression/hub_progression_members.h"
 #include "table/hub_tutorial_members.h"
+#include "table/hub_play_members.h"
+#include "table/hub_rules_members.h"
 };
