@@ -1,15 +1,53 @@
 #include "scenes/board/core_canvas.h"
 
+#include "core/art/core_art.h"
 #include "core/core_board.h"
 #include "core/core_menu_manager.h"
 #include "core/core_pause_menu.h"
 #include "core/core_sound_manager.h"
 #include "core/easing.h"
+#include "core/particle_ui.h"
+#include "core/ui_build.h"
 #include "engine/audio/audio.h"
 #include "engine/ui/canvas.h"
 #include "table/game_manager_script.h"
 
+namespace {
+
+// One UI particle: a root turned to its direction, the dot that flies (1 unit, scaled up per
+// particle) and its bright core.
+engine::Object* MakeParticle(engine::World& w, engine::Object* parent) {
+    engine::Object* root = core_ui::Rect(w, parent, "Particle", {0.5f, 0.5f}, {0, 0}, {0, 0});
+    engine::Object* dot = core_ui::Rect(w, root, "Dot", {0.5f, 0.5f}, {0, 0}, {1, 1});
+    core_ui::Picture(dot, core_art::kDot);
+    engine::Object* core = core_ui::Stretch(w, dot, "Core");
+    core->rect.local_scale = {0.5f, 0.5f};
+    core_ui::Picture(core, core_art::kDot);
+    return root;
+}
+
+engine::Object* MakeEmitter(engine::World& w, engine::Object* parent) {
+    engine::Object* e = core_ui::Rect(w, parent, "Emitter", {0.5f, 0.5f}, {0, 0}, {0, 0});
+    auto* ps = e->add_component<ParticleUI>();
+    ps->particle = MakeParticle;
+    ps->golden = engine::Color::rgb(255, 204, 64);
+    ps->white = engine::Color::rgb(255, 255, 255);
+    ps->fireworksColor = {engine::Color::rgb(255, 82, 82),  engine::Color::rgb(255, 204, 64),
+                          engine::Color::rgb(90, 200, 255), engine::Color::rgb(120, 230, 120),
+                          engine::Color::rgb(230, 120, 255)};
+    return e;
+}
+
+engine::Object* MakeShinyStar(engine::World& w, engine::Object* parent) {
+    engine::Object* s = core_ui::Rect(w, parent, "BigShinyStar", {0.5f, 0.5f}, {0, 0}, {200, 200});
+    core_ui::Picture(s, core_art::kShinyStar);
+    return s;
+}
+
+}  // namespace
+
 void build_core_canvas(engine::World& world, GameManagerScript& hub) {
+    core_art::generate();
     engine::Object* canvas = world.create_ui("CoreCanvas", nullptr);
     canvas->rect.anchor_min = {0, 0};
     canvas->rect.anchor_max = {1, 1};
@@ -20,6 +58,8 @@ void build_core_canvas(engine::World& world, GameManagerScript& hub) {
     board->MoveWithBounce = core_easing::MoveWithBounce;
     board->LeaveWithBounce = core_easing::LeaveWithBounce;
     board->StarWinSmash = core_easing::StarWinSmash;
+    board->bigShinyStar = MakeShinyStar;
+    board->emitterTemplate = MakeEmitter;
     auto* menu = canvas->add_component<CorePauseMenu>();
 
     auto* sounds = canvas->add_component<CoreSoundManager>();
@@ -36,7 +76,8 @@ void build_core_canvas(engine::World& world, GameManagerScript& hub) {
     hub.openSound = engine::audio_clips().get("openSound");
     hub.closeSound = engine::audio_clips().get("closeSound");
 
-    build_options_panel(world, canvas, *board, *menu, hub);
-    build_popups(world, canvas, hub);
+    // Drawn in this order: the tutorial box, the pop-ups, the options panel on top.
     build_tutorial_box(world, canvas, hub);
+    build_popups(world, canvas, hub);
+    build_options_panel(world, canvas, *board, *menu, hub);
 }

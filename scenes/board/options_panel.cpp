@@ -1,7 +1,132 @@
+// The options panel on "CoreCanvas": backdrop, sliding body, the option rows (a caption that
+// explains the option, a switch that toggles it), the description text and the menu buttons.
+#include "core/art/core_art.h"
 #include "core/core_board.h"
 #include "core/core_pause_menu.h"
+#include "core/ui_build.h"
 #include "scenes/board/core_canvas.h"
 #include "table/game_manager_script.h"
 
-void build_options_panel(engine::World& /*world*/, engine::Object* /*canvas*/, CoreBoard& /*board*/,
-                         CorePauseMenu& /*menu*/, GameManagerScript& /*hub*/) {}
+namespace {
+
+const engine::Color kText = engine::Color::rgb(250, 246, 232);
+const engine::Color kDark = engine::Color::rgb(40, 30, 10);
+
+struct OptionRow {
+    const char* name;
+    const char* caption;  // label row
+    void (CorePauseMenu::*toggle)();
+    void (GameManagerScript::*describe)();
+    engine::Image* CorePauseMenu::*image;
+};
+
+}  // namespace
+
+void build_options_panel(engine::World& world, engine::Object* canvas, CoreBoard& board, CorePauseMenu& menu,
+                         GameManagerScript& hub) {
+    using core_ui::Label;
+    using core_ui::Rect;
+
+    engine::Object* container = core_ui::Stretch(world, canvas, "PauseContainer");
+    board.pauseContainer = container;
+
+    engine::Object* bg = core_ui::Stretch(world, container, "PauseBG");
+    core_ui::Picture(bg, "", {0, 0, 0, 0.6f}, true);  // takes the touches behind the panel
+    board.pauseBG = bg;
+
+    engine::Object* body = core_ui::Stretch(world, container, "PauseBody");
+    board.pauseBody = body;
+
+    engine::Object* panel = Rect(world, body, "Panel", {0.5f, 0.5f}, {0, 0}, {700, 960});
+    core_ui::Picture(panel, core_art::kPanel, engine::Color::rgb(18, 70, 44), true);
+
+    // Labels 28 and 29: the title and the opening text.
+    Label(world, panel, "Title", {0.5f, 0.5f}, {0, 410}, {600, 80}, "Options\n", 48, kText, engine::FontStyle::Bold);
+    hub.optionText = Label(world, panel, "OptionText", {0.5f, 0.5f}, {0, 290}, {640, 150},
+                           "Click on the option\nto know more", 30, kText);
+
+    engine::Object* close = Rect(world, panel, "CloseBtn", {0.5f, 0.5f}, {300, 425}, {72, 72});
+    core_ui::PictureButton(close, core_art::kClose, [&board] { board.ClosePauseMenu(true); });
+
+    // Labels 37, 36, 32, 31, 34, 33 (left column), 35, 30, 38, 39, 175 (right column).
+    const OptionRow rows[] = {
+        {"Sound", ". Sound", &CorePauseMenu::ToggleSound, &GameManagerScript::DisplayCorrectTextSound,
+         &CorePauseMenu::soundImg},
+        {"Music", ". Music", &CorePauseMenu::ToggleMusic, &GameManagerScript::DisplayCorrectTextMusic,
+         &CorePauseMenu::musicImg},
+        {"Help", ". Help", &CorePauseMenu::ToggleTutorial, &GameManagerScript::DisplayCorrectTextHelp,
+         &CorePauseMenu::tutorialImg},
+        {"Hint", ". Hint", &CorePauseMenu::ToggleHint, &GameManagerScript::DisplayCorrectTextHint,
+         &CorePauseMenu::hintImg},
+        {"Chrono", ". Chrono", &CorePauseMenu::ToggleChrono, &GameManagerScript::DisplayCorrectTextChrono,
+         &CorePauseMenu::chronoImg},
+        {"OneTouch", ". One Touch", &CorePauseMenu::ToggleOneTouch, &GameManagerScript::DisplayCorrectTextOneTouch,
+         &CorePauseMenu::oneTouchImg},
+        {"Congrats", ". Congrats", &CorePauseMenu::ToggleCongratsText, &GameManagerScript::DisplayCorrectTextCongrats,
+         &CorePauseMenu::congratsTextImg},
+        {"RightHanded", ". Right-Handed", &CorePauseMenu::ToggleRightHanded,
+         &GameManagerScript::DisplayCorrectTextRightHanded, &CorePauseMenu::rightHandedImg},
+        {"WinAnimation", ". Win Animation", &CorePauseMenu::ToggleAnimation,
+         &GameManagerScript::DisplayCorrectTextAnimation, &CorePauseMenu::animationImg},
+        {"Inbox", ". Inbox", &CorePauseMenu::ToggleNotifications, &GameManagerScript::DisplayCorrectTextNotifications,
+         &CorePauseMenu::notificationsImg},
+        {"Notifications", ". Notifications", &CorePauseMenu::ToggleExternalNotifications,
+         &GameManagerScript::DisplayCorrectTextExternalNotifications, &CorePauseMenu::externalNotificationsImg},
+    };
+    int i = 0;
+    for (const OptionRow& r : rows) {
+        const float x = i < 6 ? -170.0f : 170.0f;
+        const float y = 160.0f - 82.0f * static_cast<float>(i < 6 ? i : i - 6);
+        engine::Object* row = Rect(world, panel, std::string(r.name) + "Row", {0.5f, 0.5f}, {x, y}, {330, 76});
+        engine::Object* caption = Rect(world, row, "Caption", {0.5f, 0.5f}, {-55, 0}, {220, 76});
+        auto* captionButton = caption->add_component<engine::Button>();
+        auto* captionText = caption->add_component<engine::Text>();
+        captionText->text = r.caption;
+        captionText->font_size = 28;
+        captionText->color = kText;
+        captionText->alignment = engine::TextAlign::MiddleLeft;
+        captionText->wrap = false;
+        captionButton->target_graphic = captionText;
+        auto describe = r.describe;
+        captionButton->add_listener([&hub, describe] { (hub.*describe)(); });
+
+        engine::Object* sw = Rect(world, row, "Switch", {0.5f, 0.5f}, {110, 0}, {100, 54});
+        auto toggle = r.toggle;
+        core_ui::PictureButton(sw, core_art::kSwitchOn, [&menu, toggle] { (menu.*toggle)(); });
+        menu.*(r.image) = sw->get_component<engine::Image>();
+        ++i;
+    }
+
+    // The switch pictures; the new-game screen shows the last four options' pictures with its own images.
+    const auto on = engine::sprites().get(core_art::kSwitchOn), off = engine::sprites().get(core_art::kSwitchOff);
+    for (engine::SpriteRef* s :
+         {&menu.soundSprite, &menu.musicSprite, &menu.tutorialSprite, &menu.hintSprite, &menu.chronoSprite,
+          &menu.oneTouchSprite, &menu.congratsTextSprite, &menu.notificationsSprite, &menu.rightHandedSprite,
+          &menu.threeCardsWithdrawnSprite, &menu.thoughtFulModeOnSprite, &menu.animationOnSprite,
+          &menu.gameDifficultyOnSprite, &menu.gameWinableOnSprite, &menu.externalNotificationsOnSprite})
+        *s = on;
+    for (engine::SpriteRef* s :
+         {&menu.noSoundSprite, &menu.noMusicSprite, &menu.noTutorialSprite, &menu.noHintSprite, &menu.noChronoSprite,
+          &menu.noOneTouchSprite, &menu.noCongratsTextSprite, &menu.noNotificationsSprite, &menu.leftHandedSprite,
+          &menu.oneCardsWithdrawnSprite, &menu.thoughtFulModeOffSprite, &menu.animationOffSprite,
+          &menu.gameDifficultyOffSprite, &menu.gameWinableOffSprite, &menu.externalNotificationsOffSprite})
+        *s = off;
+
+    // Labels 40, 41, 172 and 176. Their screens (rules pages, rate-us, language picker, quit
+    // confirmation) come with their own features; until then the buttons are left unbound.
+    const struct {
+        const char* name;
+        const char* caption;
+        engine::Vec2 at;
+    } buttons[] = {{"RulesBtn", "The Rules", {-165, -330}},
+                   {"RateBtn", "Rate The App\n", {165, -330}},
+                   {"LanguageBtn", "Language", {-165, -425}},
+                   {"QuitBtn", "Quit", {165, -425}}};
+    for (const auto& b : buttons) {
+        engine::Object* o = Rect(world, panel, b.name, {0.5f, 0.5f}, b.at, {300, 80});
+        core_ui::PictureButton(o, core_art::kButton, nullptr);
+        Label(world, o, "Caption", {0.5f, 0.5f}, {0, 0}, {290, 70}, b.caption, 30, kDark, engine::FontStyle::Bold);
+    }
+
+    container->set_active(false);
+}

@@ -1,0 +1,67 @@
+#pragma once
+// Small builders for the shared panels' UI objects.
+#include <string>
+
+#include "engine/render/sprite.h"
+#include "engine/scene/world.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+
+namespace core_ui {
+
+// Anchored at `anchor` of the parent, pivot at its centre.
+inline engine::Object* Rect(engine::World& w, engine::Object* parent, std::string name, engine::Vec2 anchor,
+                            engine::Vec2 position, engine::Vec2 size) {
+    engine::Object* o = w.create_ui(std::move(name), parent);
+    o->rect.anchor_min = o->rect.anchor_max = anchor;
+    o->rect.anchored_position = position;
+    o->rect.size_delta = size;
+    return o;
+}
+
+// Stretched over the whole parent.
+inline engine::Object* Stretch(engine::World& w, engine::Object* parent, std::string name) {
+    engine::Object* o = w.create_ui(std::move(name), parent);
+    o->rect.anchor_min = {0, 0};
+    o->rect.anchor_max = {1, 1};
+    o->rect.size_delta = {0, 0};
+    return o;
+}
+
+// A picture by name; a missing one draws a plain rectangle of `color`.
+inline engine::Image* Picture(engine::Object* o, const std::string& sprite, engine::Color color = {},
+                              bool raycast = false) {
+    auto* img = o->add_component<engine::Image>();
+    img->sprite = engine::sprites().get(sprite);
+    img->color = color;
+    img->raycast_target = raycast;
+    return img;
+}
+
+inline engine::Text* Label(engine::World& w, engine::Object* parent, std::string name, engine::Vec2 anchor,
+                           engine::Vec2 position, engine::Vec2 size, std::string text, int fontSize,
+                           engine::Color color = {}, engine::FontStyle style = engine::FontStyle::Normal,
+                           engine::TextAlign align = engine::TextAlign::MiddleCenter) {
+    engine::Object* o = Rect(w, parent, std::move(name), anchor, position, size);
+    auto* t = o->add_component<engine::Text>();
+    t->text = std::move(text);
+    t->font_size = fontSize;
+    t->style = style;
+    t->color = color;
+    t->alignment = align;
+    t->raycast_target = false;
+    return t;
+}
+
+// A button with a picture; `fn` empty leaves it unbound.
+template <class Fn>
+engine::Button* PictureButton(engine::Object* o, const std::string& sprite, Fn fn) {
+    auto* img = Picture(o, sprite, {}, true);
+    auto* b = o->add_component<engine::Button>();
+    b->target_graphic = img;
+    if constexpr (!std::is_same_v<Fn, std::nullptr_t>) b->add_listener(std::move(fn));
+    return b;
+}
+
+}  // namespace core_ui
