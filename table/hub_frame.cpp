@@ -1,6 +1,8 @@
 // The hub's per-frame step: the game clock, the back key and the dispatch of touch 0.
 #include <string>
+#include <utility>
 
+#include "core/core_board.h"
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
 #include "engine/platform/time.h"
@@ -8,24 +10,21 @@
 #include "table/card_manager_script.h"
 #include "table/game_manager_script.h"
 #include "table/pile_manager_script.h"
-#if __has_include("core/core_board.h")
-#include "core/core_board.h"
-#define HAS_CORE_BOARD 1
-#endif
 
 bool GameManagerScript::BoardIsPaused() const {
-#if HAS_CORE_BOARD
     return coreBoardScript && coreBoardScript->gamePaused;
-#else
-    return false;
-#endif
 }
 
 void GameManagerScript::RunFrame() {
     CalculateTime();
     // Free-gift countdown: with the free gift.
     if (engine::input().back_pressed()) {
-        // The inbox closes here once it exists; then every open pop-up slides out and the options open.
+        // The inbox closes here once it exists. Every open pop-up slides out, then the options open.
+        const std::pair<engine::Object*, engine::Object*> popUps[] = {{DialoguePopUp, DialoguePopUpBg},
+                                                                      {coinsPopUp, coinsPopUpBg}};
+        for (const auto& [popUp, background] : popUps)
+            if (popUp && popUp->active_self()) start_routine(HidePopUp(popUp, background, true));
+        ClickOnPauseButton();
     }
     TouchRaycast();
 }
@@ -80,8 +79,10 @@ void GameManagerScript::IncreaseNumberOfMagicHandGiven() {
 }
 
 void GameManagerScript::OpenTutorialBoxWith(const std::string& text) {
+    tutorialIsShown = false;
     playerHasClosedTheTutorialBoxAndClickedSinceHeDid = true;
-    (void)text;  // the tutorial message box shows it once the box exists
+    OpenTutorialBox();
+    start_routine(AnimateTutorialText(text, false, ""));
 }
 
 void GameManagerScript::TouchRaycast() {

@@ -1,23 +1,18 @@
 // The board's start-up: one fixed sequence that takes the table from nothing to a dealt game.
+#include "core/core_board.h"
+#include "core/core_pause_menu.h"
 #include "engine/platform/screen.h"
 #include "engine/storage/pref_store.h"
 #include "table/card_manager_script.h"
 #include "table/core_static_data.h"
 #include "table/game_manager_script.h"
 #include "table/pile_manager_script.h"
-#if __has_include("core/core_pause_menu.h")
-#include "core/core_board.h"
-#include "core/core_pause_menu.h"
-#define HAS_OVERLAY 1
-#endif
 
 void GameManagerScript::on_create() {
-#if HAS_OVERLAY
     if (engine::Object* canvas = engine::world().find_any("CoreCanvas")) {
         corePauseMenuScript = canvas->get_component_in_children<CorePauseMenu>(true);
         coreBoardScript = canvas->get_component_in_children<CoreBoard>(true);
     }
-#endif
 }
 
 void GameManagerScript::SetUpGame() {
@@ -152,7 +147,6 @@ void GameManagerScript::DetectDeviceType() {
 }
 
 void GameManagerScript::SetOptionsTheFirstTimeThePlayerPlay() {
-#if HAS_OVERLAY
     // Through the options menu's toggles, so that keys, texts and pictures follow.
     CorePauseMenu* menu = corePauseMenuScript;
     if (!menu) return;
@@ -170,7 +164,6 @@ void GameManagerScript::SetOptionsTheFirstTimeThePlayerPlay() {
         menu->ToggleNotifications();  // the inbox comes on at the third launch
     }
     if (CoreStaticData::thoughtFulMode) menu->ToggleThoughtfulMode();  // every game is dealt without it
-#endif
 }
 
 void GameManagerScript::SetAudioSource() { audio = object().get_component<engine::AudioSource>(); }

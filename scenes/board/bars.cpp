@@ -60,10 +60,12 @@ void build_board_bars(engine::World& world, GameManagerScript& hub) {
                                engine::FontStyle::Bold);
     dc->set_active(false);
 
-    // The options button; bound by the options menu when it exists.
+    // The options button.
     engine::Object* options = ui::Rect(world, top, "PauseBtn", {1, 1}, {-55, -70}, {90, 90});
-    ui::Fill(options, kButton, true)->raycast_target = true;
-    options->add_component<engine::Button>();
+    auto* optionsFace = ui::Fill(options, kButton, true);
+    auto* optionsButton = options->add_component<engine::Button>();
+    optionsButton->target_graphic = optionsFace;
+    optionsButton->add_listener([&hub] { hub.ClickOnPauseButton(); });
     ui::Label(world, options, "Caption", {0.5f, 0.5f}, {0, 0}, {90, 90}, "II", 40, engine::FontStyle::Bold);
 
     // Congratulations over the middle of the table.

@@ -2,11 +2,8 @@
 
 #include "engine/audio/audio.h"
 #include "localization/language_script.h"
-#include "table/game_manager_script.h"
-#if __has_include("scenes/board/core_canvas.h")
 #include "scenes/board/core_canvas.h"
-#define QUILLMERE_HAS_CORE_CANVAS 1
-#endif
+#include "table/game_manager_script.h"
 
 namespace game {
 
@@ -17,10 +14,8 @@ void build_board_scene(engine::World& world) {
     hub->lgScript = world.create("LanguageManager")->add_component<LanguageScript>();
     build_table(world, *hub);
     build_board_bars(world, *hub);
-#if QUILLMERE_HAS_CORE_CANVAS
     // Last, so that the overlay can link to the bars it shows and hides.
     build_core_canvas(world, *hub);
-#endif
 }
 
 }  // namespace game

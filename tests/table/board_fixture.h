@@ -20,6 +20,7 @@
 #include "engine/scene/runtime.h"
 #include "engine/scene/world.h"
 #include "engine/storage/pref_store.h"
+#include "localization/language_script.h"
 #include "scenes/scenes.h"
 #include "table/card_manager_script.h"
 #include "table/core_static_data.h"
