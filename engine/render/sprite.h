@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -24,19 +25,28 @@ struct Sprite {
 using SpriteRef = std::shared_ptr<const Sprite>;
 
 // Named pictures and sounds of the game, generated at start-up by assets/.
+// A provider makes a picture the first time its name is asked for, so a run draws
+// only the pictures it shows.
 class SpriteLibrary {
 public:
+    using Provider = std::function<SpriteRef(const std::string& name)>;
     void add(SpriteRef s) { sprites_[s->name] = std::move(s); }
+    void set_provider(Provider p) { provider_ = std::move(p); }
     SpriteRef get(const std::string& name) const {
         auto it = sprites_.find(name);
-        return it == sprites_.end() ? nullptr : it->second;
+        if (it != sprites_.end()) return it->second;
+        if (!provider_) return nullptr;
+        SpriteRef made = provider_(name);
+        if (made) sprites_[name] = made;
+        return made;
     }
-    bool has(const std::string& name) const { return sprites_.count(name) != 0; }
+    bool has(const std::string& name) const { return get(name) != nullptr; }
     std::size_t size() const { return sprites_.size(); }
     void clear() { sprites_.clear(); }
 
 private:
-    std::map<std::string, SpriteRef> sprites_;
+    mutable std::map<std::string, SpriteRef> sprites_;
+    Provider provider_;
 };
 
 SpriteLibrary& sprites();
