@@ -1,0 +1,189 @@
+// The pause flag and the options panel's slides; pop-ups and the pause state they restore.
+#include "core/core_board.h"
+#include "tests/table/board_fixture.h"
+
+namespace {
+
+class PauseTest : public BoardTest {
+protected:
+    void SetUp() override {
+        BoardTest::SetUp();
+        engine::prefs().set_int("playerhasplayeddonce_version150", 1);
+        LoadBoard();
+        SettleFlights();
+    }
+    CoreBoard& board() { return *hub().coreBoardScript; }
+    bool PanelShown() { return board().pauseContainer->active_in_hierarchy(); }
+};
+
+TEST_F(PauseTest, OptionsSlideInAndOut) {
+    board().PauseGame();
+    EXPECT_TRUE(board().gamePaused);
+    EXPECT_FALSE(PanelShown());  // the slide starts one frame later
+    Frames(1);
+    EXPECT_TRUE(PanelShown());
+    EXPECT_TRUE(board().movingAnimation);
+    EXPECT_GT(board().pauseBody->rect.anchored_position.x, 600);  // just left (800, 0)
+    AdvanceSeconds(0.8);
+    EXPECT_FALSE(board().movingAnimation);
+    EXPECT_EQ(board().pauseBody->rect.anchored_position, (engine::Vec2{0, 0}));
+    EXPECT_FLOAT_EQ(board().pauseBG->get_component<engine::Image>()->color.a, 0.6f);
+
+    board().ClosePauseMenu(false);
+    EXPECT_FALSE(board().gamePaused);
+    AdvanceSeconds(0.8);
+    EXPECT_FALSE(PanelShown());
+    EXPECT_EQ(board().pauseBody->rect.anchored_position, (engine::Vec2{-800, 0}));
+}
+
+TEST_F(PauseTest, ClosingDuringTheSlideInWaitsForIt) {
+    board().PauseGame();
+    Frames(6);
+    board().ClosePauseMenu(false);
+    AdvanceSeconds(0.5);  // the slide-in still holds the flag
+    EXPECT_TRUE(PanelShown());
+    EXPECT_EQ(board().pauseBody->rect.anchored_position, (engine::Vec2{0, 0}));
+    AdvanceSeconds(0.9);
+    EXPECT_FALSE(PanelShown());
+    EXPECT_FALSE(board().movingAnimation);
+}
+
+TEST_F(PauseTest, ReopeningDuringTheSlideOutLeavesThePanelOpen) {
+    board().PauseGame();
+    AdvanceSeconds(0.8);
+    for (double after : {0.05, 0.3, 0.65}) {
+        SCOPED_TRACE(after);
+        board().ClosePauseMenu(false);
+        AdvanceSeconds(after);
+        board().PauseGame();
+        AdvanceSeconds(1.5);
+        EXPECT_TRUE(board().gamePaused);
+        EXPECT_TRUE(PanelShown());
+        EXPECT_TRUE(board().pauseBG->active_self());
+        EXPECT_FLOAT_EQ(board().pauseBG->get_component<engine::Image>()->color.a, 0.6f);
+        EXPECT_EQ(board().pauseBody->rect.anchored_position, (engine::Vec2{0, 0}));
+        EXPECT_FALSE(board().movingAnimation);
+    }
+}
+
+TEST_F(PauseTest, CloseSoundOnlyWhenAsked) {
+    engine::recording_audio().clear();
+    board().ClosePauseMenu(false);
+    EXPECT_TRUE(engine::recording_audio().log.empty());
+    board().ClosePauseMenu(true);
+    ASSERT_EQ(engine::recording_audio().log.size(), 1u);
+    EXPECT_EQ(engine::recording_audio().log[0].clip, "close");
+    EXPECT_FLOAT_EQ(engine::recording_audio().log[0].volume, 0.2f);
+}
+
+TEST_F(PauseTest, PauseStopsTheClockAndThePile) {
+    hub().playerHasStartedPlaying = true;
+    AdvanceSeconds(2.05);
+    const int counted = hub().secondCount;
+    EXPECT_EQ(counted, 2);
+    board().PauseGame();
+    AdvanceSeconds(3);
+    EXPECT_EQ(hub().secondCount, counted);
+    const auto pileBefore = hub().cardsPileGrid;
+    hub().playerHasStartedPlaying = false;
+    TapPile();
+    EXPECT_FALSE(hub().playerHasStartedPlaying);
+    board().ClosePauseMenu(false);
+    hub().playerHasStartedPlaying = true;
+    AdvanceSeconds(1.05);
+    EXPECT_EQ(hub().secondCount, counted + 1);
+}
+
+TEST_F(PauseTest, BackKeyClosesThePopUpsAndOpensTheOptions) {
+    hub().ShowDialoguePopUp(nullptr, false, "Hello", "Title", false);
+    AdvanceSeconds(1);
+    ASSERT_TRUE(hub().DialoguePopUp->active_self());
+    PressBack();
+    EXPECT_TRUE(board().gamePaused);
+    AdvanceSeconds(1);
+    EXPECT_FALSE(hub().DialoguePopUp->active_self());
+    EXPECT_FALSE(hub().DialoguePopUpBg->active_self());
+    EXPECT_TRUE(PanelShown());
+    // Again while open: the slide-in runs again from the right.
+    PressBack();
+    Frames(1);
+    EXPECT_GT(board().pauseBody->rect.anchored_position.x, 600);
+    AdvanceSeconds(1);
+    EXPECT_TRUE(board().gamePaused);
+    EXPECT_EQ(board().pauseBody->rect.anchored_position, (engine::Vec2{0, 0}));
+}
+
+TEST_F(PauseTest, DialogueRestoresThePauseStateItFound) {
+    for (bool pausedBefore : {false, true}) {
+        SCOPED_TRACE(pausedBefore);
+        board().gamePaused = pausedBefore;
+        hub().ShowDialoguePopUp(nullptr, false, "Body", "Pause", false);
+        EXPECT_EQ(hub().dialoguePopUpTopText->text, "Pause");  // the catalogue's word for the title
+        EXPECT_EQ(hub().dialoguePopUpText->text, "Body");
+        AdvanceSeconds(0.8);
+        EXPECT_TRUE(board().gamePaused);
+        EXPECT_TRUE(hub().DialoguePopUp->active_self());
+        EXPECT_EQ(hub().DialoguePopUp->rect.anchored_position, (engine::Vec2{0, 0}));
+        hub().HideDialoguePopUp();
+        EXPECT_EQ(board().gamePaused, pausedBefore);
+        AdvanceSeconds(0.8);
+        EXPECT_FALSE(hub().DialoguePopUp->active_self());
+        EXPECT_EQ(hub().DialoguePopUp->rect.anchored_position, (engine::Vec2{-800, 0}));
+        EXPECT_FALSE(hub().anAnimationIsRunning);
+    }
+}
+
+TEST_F(PauseTest, DialoguePictureLayout) {
+    auto sprite = engine::sprites().get("core_star");
+    hub().ShowDialoguePopUp(sprite, true, "a", "b", true);
+    EXPECT_TRUE(hub().dialogueBoxPopUpImage->active_self());
+    EXPECT_EQ(hub().dialogueBoxPopUpImage->get_component<engine::Image>()->sprite, sprite);
+    EXPECT_EQ(hub().dialogueBoxPopUpImage->rect.size_delta, (engine::Vec2{140, 140}));
+    EXPECT_EQ(hub().dialoguePopUpText->object().rect.anchored_position, (engine::Vec2{0, -44}));
+    hub().ShowDialoguePopUp(sprite, true, "a", "b", false);
+    EXPECT_EQ(hub().dialogueBoxPopUpImage->rect.size_delta, (engine::Vec2{70, 70}));
+    EXPECT_EQ(hub().dialoguePopUpText->object().rect.anchored_position, (engine::Vec2{0, -55}));
+    hub().ShowDialoguePopUp(sprite, false, "a", "b", true);
+    EXPECT_FALSE(hub().dialogueBoxPopUpImage->active_self());
+    EXPECT_EQ(hub().dialoguePopUpText->object().rect.anchored_position, (engine::Vec2{0, -55}));  // kept
+}
+
+TEST_F(PauseTest, PopUpsShownInOneFrameSlideInTurn) {
+    hub().start_routine(hub().ShowPopUp(hub().DialoguePopUp, hub().DialoguePopUpBg, true, false, false, false));
+    hub().start_routine(hub().ShowPopUp(hub().coinsPopUp, hub().coinsPopUpBg, true, false, false, false));
+    Frames(1);
+    EXPECT_TRUE(hub().DialoguePopUp->active_self());
+    EXPECT_FALSE(hub().coinsPopUp->active_self());
+    EXPECT_FALSE(board().gamePaused);
+    AdvanceSeconds(0.65);
+    EXPECT_FALSE(hub().coinsPopUp->active_self());
+    AdvanceSeconds(0.1);
+    EXPECT_TRUE(hub().coinsPopUp->active_self());
+}
+
+TEST_F(PauseTest, SkippingShowDoesNotWaitForTheBusyFlag) {
+    hub().anAnimationIsRunning = true;
+    hub().start_routine(hub().ShowPopUp(hub().DialoguePopUp, hub().DialoguePopUpBg, false, false, false, false));
+    hub().start_routine(hub().ShowPopUp(hub().coinsPopUp, hub().coinsPopUpBg, false, false, true, false));
+    Frames(2);
+    EXPECT_FALSE(hub().DialoguePopUp->active_self());
+    EXPECT_TRUE(hub().coinsPopUp->active_self());
+    EXPECT_FALSE(hub().coinsPopUpBg->active_self());  // no backdrop asked
+}
+
+TEST_F(PauseTest, CoinsPopUpNeverShowsTheBuyCoinsButton) {
+    hub().UpdateCoinsPopUp(true, false, "coins", "stuff", nullptr, "main", 1, -155);
+    EXPECT_FALSE(hub().coinsPopUpButtonBuyCoins->active_self());
+    EXPECT_FALSE(hub().coinsPopUpButtonBuyStuff->active_self());
+    EXPECT_EQ(hub().coinsPopUpButtonCancel->rect.anchored_position, (engine::Vec2{0, 47}));
+    EXPECT_EQ(hub().coinsPopUpText->text, "main");
+    hub().UpdateCoinsPopUp(true, true, "coins", "stuff", nullptr, "buy", 1.2f, -130);
+    EXPECT_FALSE(hub().coinsPopUpButtonBuyCoins->active_self());
+    EXPECT_TRUE(hub().coinsPopUpButtonBuyStuff->active_self());
+    EXPECT_EQ(hub().coinsPopUpButtonCancel->rect.anchored_position, (engine::Vec2{-154, 47}));
+    EXPECT_EQ(hub().coinsPopUpButtonBuyStuffText->text, "stuff");
+    EXPECT_EQ(hub().coinsPopUpImage->rect.local_scale, (engine::Vec2{1.2f, 1.2f}));
+    EXPECT_EQ(hub().coinsPopUpImage->rect.anchored_position, (engine::Vec2{0, -130}));
+}
+
+}  // namespace
