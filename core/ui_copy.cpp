@@ -1,5 +1,7 @@
 #include "core/ui_copy.h"
 
+#include <vector>
+
 #include "engine/scene/world.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -7,6 +9,9 @@
 namespace {
 
 engine::Object* copy_into(const engine::Object& src, engine::Object* parent) {
+    // The copy may go under the source itself: take its children before it grows.
+    std::vector<const engine::Object*> children;
+    for (const auto& ch : src.children()) children.push_back(ch.get());
     engine::Object* o = src.world().create_ui(src.name, parent);
     o->tag = src.tag;
     o->rect = src.rect;
@@ -33,7 +38,7 @@ engine::Object* copy_into(const engine::Object& src, engine::Object* parent) {
         c->line_spacing = txt->line_spacing;
         c->enabled = txt->enabled;
     }
-    for (const auto& ch : src.children()) copy_into(*ch, o);
+    for (const engine::Object* ch : children) copy_into(*ch, o);
     o->set_active(src.active_self());
     return o;
 }
