@@ -1,0 +1,30 @@
+#pragma once
+// The picture and sound makers behind generate_all(); each returns a fresh, named picture.
+#include <memory>
+#include <vector>
+
+#include "assets/art/raster.h"
+#include "engine/audio/audio.h"
+#include "engine/render/sprite.h"
+
+namespace assets::art {
+
+// The card outline shared by faces, backs and places.
+inline constexpr float kCardCorner = 13.0f;
+Path card_outline();
+
+Canvas face_base(int set);  // the blank card of a face set
+Canvas draw_face(int set, int value, const Canvas& base);
+Canvas draw_face(int set, int value);
+Canvas draw_back(int k);
+Canvas draw_background(int k);
+Canvas draw_pile_with_cards();
+Canvas draw_pile_empty();
+Canvas draw_pile_really_empty();
+Canvas draw_place_foundation();
+Canvas draw_place_column();
+Canvas draw_card_shadow();
+
+std::vector<engine::AudioClipRef> make_sounds();
+
+}  // namespace assets::art

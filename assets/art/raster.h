@@ -1,0 +1,197 @@
+#pragma once
+// A small vector toolkit for the game's generated pictures: paths of lines and Bézier curves,
+// strokes, and an antialiased filler that computes exact pixel coverage (no supersampling).
+// Coordinates are pixels, x to the right, y down, (0, 0) the top-left corner of the picture.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/render/sprite.h"
+
+namespace assets::art {
+
+struct P {
+    float x = 0, y = 0;
+    friend P operator+(P a, P b) { return {a.x + b.x, a.y + b.y}; }
+    friend P operator-(P a, P b) { return {a.x - b.x, a.y - b.y}; }
+    friend P operator*(P a, float s) { return {a.x * s, a.y * s}; }
+};
+
+// Straight (not premultiplied) colour, components 0..1.
+struct Rgba {
+    float r = 0, g = 0, b = 0, a = 1;
+    static Rgba hex(std::uint32_t rrggbb, float alpha = 1.0f) {
+        return {((rrggbb >> 16) & 255) / 255.0f, ((rrggbb >> 8) & 255) / 255.0f, (rrggbb & 255) / 255.0f, alpha};
+    }
+    Rgba with_alpha(float alpha) const { return {r, g, b, alpha}; }
+};
+inline Rgba mix(Rgba a, Rgba b, float t) {
+    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
+}
+inline Rgba lighten(Rgba c, float t) { return mix(c, {1, 1, 1, c.a}, t); }  // towards white
+inline Rgba darken(Rgba c, float t) { return mix(c, {0, 0, 0, c.a}, t); }   // towards black
+
+// x' = a x + c y + e, y' = b x + d y + f.
+struct Affine {
+    float a = 1, b = 0, c = 0, d = 1, e = 0, f = 0;
+    P apply(P p) const { return {a * p.x + c * p.y + e, b * p.x + d * p.y + f}; }
+    static Affine translate(float x, float y) { return {1, 0, 0, 1, x, y}; }
+    static Affine scale(float sx, float sy) { return {sx, 0, 0, sy, 0, 0}; }
+    static Affine rotate(float radians);
+    static Affine rotate_about(float radians, P centre);
+    // this after other: (this * other)(p) = this(other(p)).
+    Affine operator*(const Affine& o) const;
+};
+
+// Closed contours of points (curves are flattened when added). Every contour is stored with
+// the same winding unless it is added as a hole, so overlapping shapes merge and holes cut.
+class Path {
+public:
+    // Points given from now on are mapped by `t` (curves are flattened after mapping).
+    Path& set_transform(const Affine& t) {
+        tf_ = t;
+        return *this;
+    }
+    Path& move_to(P p);
+    Path& line_to(P p);
+    Path& quad_to(P c, P p);
+    Path& cubic_to(P c1, P c2, P p);
+    Path& close(bool hole = false);
+
+    Path& polygon(const std::vector<P>& pts, bool hole = false);
+    Path& rect(float x, float y, float w, float h, bool hole = false);
+    Path& round_rect(float x, float y, float w, float h, float r, bool hole = false);
+    Path& ellipse(P c, float rx, float ry, bool hole = false);
+    Path& circle(P c, float r, bool hole = false) { return ellipse(c, r, r, hole); }
+    // A ring between two rounded rectangles: the outline of a rounded rectangle of width w.
+    Path& round_rect_outline(float x, float y, float w, float h, float r, float width);
+    Path& ellipse_outline(P c, float rx, float ry, float width);
+
+    Path& append(const Path& other);
+    Path transformed(const Affine& t) const;
+    bool empty() const { return contours_.empty(); }
+
+    const std::vector<std::vector<P>>& contours() const { return contours_; }
+
+private:
+    std::vector<std::vector<P>> contours_;
+    std::vector<P> open_;
+    Affine tf_;
+};
+
+enum class Cap { Butt, Round, Square };
+
+// An open centre line; a stroke turns it into filled area.
+class Polyline {
+public:
+    Polyline& set_transform(const Affine& t) {
+        tf_ = t;
+        return *this;
+    }
+    Polyline& move_to(P p);
+    Polyline& line_to(P p);
+    Polyline& quad_to(P c, P p);
+    Polyline& cubic_to(P c1, P c2, P p);
+    Polyline& arc(P c, float rx, float ry, float from, float to);  // angles in radians, y down
+    const std::vector<std::vector<P>>& lines() const { return lines_; }
+    Polyline transformed(const Affine& t) const;
+
+private:
+    std::vector<std::vector<P>> lines_;
+    Affine tf_;
+};
+
+// Each segment as a quad, round joins at the vertices, caps at the two ends.
+Path stroke(const Polyline& line, float width, Cap cap = Cap::Round);
+
+// Where a fill takes its colour from: one colour, a linear or a radial gradient.
+struct Paint {
+    enum class Kind { Solid, Linear, Radial } kind = Kind::Solid;
+    Rgba c0, c1;
+    P p0, p1;        // linear: from p0 (c0) to p1 (c1); radial: centre p0, radius p1.x
+    static Paint solid(Rgba c) { return {Kind::Solid, c, c, {}, {}}; }
+    static Paint linear(P from, Rgba c_from, P to, Rgba c_to) { return {Kind::Linear, c_from, c_to, from, to}; }
+    static Paint radial(P centre, float radius, Rgba inner, Rgba outer) {
+        return {Kind::Radial, inner, outer, centre, {radius, 0}};
+    }
+    Rgba at(float x, float y) const;
+};
+
+// A picture being drawn, premultiplied floats.
+class Canvas {
+public:
+    Canvas(int width, int height);
+    int width() const { return w_; }
+    int height() const { return h_; }
+
+    void clear(Rgba c = {0, 0, 0, 0});
+    // Every pixel from a function of its centre, replacing what was there.
+    template <class F>
+    void shade(F&& shader);
+    void fill(const Path& path, Rgba c) { fill(path, Paint::solid(c)); }
+    void fill(const Path& path, const Paint& paint);
+    // Per-pixel colour from a function of the pixel centre, inside a path.
+    template <class F>
+    void fill_with(const Path& path, F&& shader);
+    // Multiplies the picture's alpha by a path's coverage (shapes the picture, e.g. card corners).
+    void mask(const Path& path);
+    // Source-over of another canvas at an integer offset.
+    void draw(const Canvas& src, int dx, int dy, float opacity = 1.0f);
+    void box_blur(int radius);
+
+    Rgba pixel(int x, int y) const;  // straight
+    engine::SpriteRef to_sprite(const std::string& name, float pixels_per_unit) const;
+
+    // Coverage of a path over the canvas: one float a pixel in [bx, bx + bw) x [by, by + bh).
+    struct Coverage {
+        int bx = 0, by = 0, bw = 0, bh = 0;
+        std::vector<float> a;
+    };
+    Coverage coverage(const Path& path) const;
+
+private:
+    void blend(int i, Rgba c, float cov) {
+        const float sa = c.a * cov;
+        float* p = px_.data() + static_cast<std::size_t>(i) * 4;
+        const float k = 1 - sa;
+        p[0] = c.r * sa + p[0] * k;
+        p[1] = c.g * sa + p[1] * k;
+        p[2] = c.b * sa + p[2] * k;
+        p[3] = sa + p[3] * k;
+    }
+    int w_, h_;
+    std::vector<float> px_;  // r g b a, premultiplied
+};
+
+template <class F>
+void Canvas::fill_with(const Path& path, F&& shader) {
+    const Coverage cv = coverage(path);
+    for (int y = 0; y < cv.bh; ++y)
+        for (int x = 0; x < cv.bw; ++x) {
+            const float a = cv.a[y * cv.bw + x];
+            if (a <= 0.0f) continue;
+            const int px = cv.bx + x, py = cv.by + y;
+            blend(py * w_ + px, shader(px + 0.5f, py + 0.5f), a);
+        }
+}
+
+template <class F>
+void Canvas::shade(F&& shader) {
+    for (int y = 0; y < h_; ++y)
+        for (int x = 0; x < w_; ++x) {
+            const Rgba c = shader(x + 0.5f, y + 0.5f);
+            float* p = px_.data() + (static_cast<std::size_t>(y) * w_ + x) * 4;
+            p[0] = c.r * c.a;
+            p[1] = c.g * c.a;
+            p[2] = c.b * c.a;
+            p[3] = c.a;
+        }
+}
+
+// Deterministic value noise in [0, 1): the same numbers on every machine and run.
+float hash01(std::uint32_t x, std::uint32_t y, std::uint32_t seed);
+float value_noise(float x, float y, std::uint32_t seed);  // smooth, period-free
+float fractal_noise(float x, float y, std::uint32_t seed, int octaves);
+
+}  // namespace assets::art
