@@ -1,0 +1,473 @@
+#include "tools/solver/solver.h"
+
+#include <algorithm>
+#include <chrono>
+
+namespace solver {
+
+namespace {
+
+std::uint64_t mix(std::uint64_t x) {
+    x += 0x9E3779B97F4A7C15ULL;
+    x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ULL;
+    x = (x ^ (x >> 27)) * 0x94D049BB133111EBULL;
+    return x ^ (x >> 31);
+}
+
+struct Zobrist {
+    std::uint64_t card[kColumnCapacity][kCards];
+    std::uint64_t hidden[kColumnCapacity + 1];
+    Zobrist() {
+        std::uint64_t s = 0x5eed0f7ab1e5ULL;
+        for (auto& row : card)
+            for (auto& z : row) z = mix(s++);
+        for (auto& z : hidden) z = mix(s++);
+    }
+};
+const Zobrist kZobrist;
+
+// Game moves of one search step: perhaps a run that empties a column, taps on
+// the pile, then the move itself.
+struct Step {
+    Move move;
+    std::uint8_t drawnAfterTaps = 0;  // for a drawn card: how many are drawn when it is on top
+    std::uint8_t taps = 0;
+    std::int16_t score = 0;
+    bool hasBefore = false;
+    Move before;
+};
+
+struct Frame {
+    Position pos;
+    std::vector<Step> steps;
+    std::size_t next = 0;
+    std::vector<Move> via;  // the moves from the parent to here, automatic ones included
+};
+
+// Open addressing over 64-bit keys; 0 marks a free slot.
+class SeenTable {
+public:
+    explicit SeenTable(std::size_t maxBytes) : maxBytes_(maxBytes) { slots_.assign(1u << 16, 0); }
+
+    // False when the key was there already.
+    bool insert(std::uint64_t key) {
+        if (key == 0) key = 1;
+        if ((count_ + 1) * 2 > slots_.size()) grow();
+        std::size_t mask = slots_.size() - 1;
+        for (std::size_t i = key & mask;; i = (i + 1) & mask) {
+            if (slots_[i] == key) return false;
+            if (slots_[i] == 0) {
+                slots_[i] = key;
+                ++count_;
+                return true;
+            }
+        }
+    }
+    bool full() const { return full_; }
+    std::size_t bytes() const { return slots_.size() * sizeof(std::uint64_t); }
+
+private:
+    void grow() {
+        if (bytes() * 2 > maxBytes_) {
+            // Keep working at a higher load; the search stops soon after.
+            full_ = true;
+            if ((count_ + 1) * 8 < slots_.size() * 7) return;
+        }
+        std::vector<std::uint64_t> old(slots_.size() * 2, 0);
+        old.swap(slots_);
+        const std::size_t mask = slots_.size() - 1;
+        for (std::uint64_t k : old) {
+            if (!k) continue;
+            std::size_t i = k & mask;
+            while (slots_[i]) i = (i + 1) & mask;
+            slots_[i] = k;
+        }
+    }
+
+    std::vector<std::uint64_t> slots_;
+    std::size_t count_ = 0;
+    std::size_t maxBytes_;
+    bool full_ = false;
+};
+
+struct Heights {
+    int h[4] = {0, 0, 0, 0};
+    explicit Heights(const Position& p) {
+        for (int f = 0; f < kFoundations; ++f)
+            if (p.foundationSize[f]) h[p.foundationSuit[f]] = p.foundationSize[f];
+    }
+    bool takes(int card) const { return h[suit_of(card)] == rank_of(card); }
+    // Nothing the card could hold in a column is still off the foundations,
+    // nor anything those cards could hold: sending it home loses nothing.
+    bool safe(int card) const {
+        const int r = rank_of(card), s = suit_of(card);
+        if (r <= 1) return true;
+        return h[s ^ 1] >= r && h[s ^ 3] >= r && h[s ^ 2] >= r - 1;
+    }
+};
+
+void send_safe_cards_home(Position& p, std::vector<Move>& via) {
+    for (bool moved = true; moved;) {
+        moved = false;
+        const Heights heights(p);
+        for (int c = 0; c < kColumns; ++c) {
+            const Column& col = p.columns[c];
+            if (col.empty()) continue;
+            const int card = col.top();
+            if (!heights.takes(card) || !heights.safe(card)) continue;
+            const Move m{MoveKind::ColumnToFoundation, static_cast<std::uint8_t>(c),
+                         static_cast<std::uint8_t>(p.foundation_for(card)), 1};
+            apply(p, m, 1);
+            via.push_back(m);
+            moved = true;
+            break;
+        }
+    }
+}
+
+// Every card face up and the pile empty: the cards go home one by one, the
+// lowest needed card always lying at the end of some column.
+bool finish_if_open(Position& p, std::vector<Move>& via) {
+    if (p.pileSize) return false;
+    for (const Column& col : p.columns)
+        if (col.hidden) return false;
+    while (!is_won(p)) {
+        const Heights heights(p);
+        bool moved = false;
+        for (int c = 0; c < kColumns && !moved; ++c) {
+            const Column& col = p.columns[c];
+            if (col.empty() || !heights.takes(col.top())) continue;
+            const Move m{MoveKind::ColumnToFoundation, static_cast<std::uint8_t>(c),
+                         static_cast<std::uint8_t>(p.foundation_for(col.top())), 1};
+            apply(p, m, 1);
+            via.push_back(m);
+            moved = true;
+        }
+        if (!moved) return false;
+    }
+    return true;
+}
+
+std::uint64_t key_of(const Position& p, int cardsDrawn) {
+    std::uint64_t h = 0;
+    for (const Column& col : p.columns) {
+        std::uint64_t c = kZobrist.hidden[col.hidden];
+        for (int i = 0; i < col.size; ++i) c ^= kZobrist.card[i][col.cards[i]];
+        h += mix(c);  // a sum: the order of the columns does not count
+    }
+    std::uint64_t pile = 0;
+    for (int i = 0; i < p.pileSize; ++i) pile |= 1ULL << p.pile[i];
+    // Pile states on the tap cycle (0, k, 2k, ..., all drawn) reach each other by taps.
+    const bool onCycle = p.drawn % cardsDrawn == 0 || p.drawn == p.pileSize;
+    const std::uint64_t drawn = onCycle ? 0 : p.drawn + 1;
+    return h ^ mix(pile ^ (drawn << 56) ^ 0xD1CE0000ULL);
+}
+
+class Generator {
+public:
+    Generator(const Position& p, int cardsDrawn) : p_(p), k_(cardsDrawn), heights_(p) {}
+
+    void run(std::vector<Step>& out) {
+        out.clear();
+        scan();
+        to_foundations(out);
+        between_columns(out);
+        from_pile_to_columns(out);
+        from_foundations(out);
+        std::stable_sort(out.begin(), out.end(), [](const Step& a, const Step& b) { return a.score > b.score; });
+    }
+
+private:
+    void reach(int drawn, int taps) {
+        if (drawn <= 0 || reached_[drawn]) return;
+        reached_[drawn] = true;
+        reach_[reachCount_++] = {static_cast<std::uint8_t>(drawn), static_cast<std::uint8_t>(taps)};
+        waiting_ |= 1ULL << p_.pile[drawn - 1];
+        if (is_king(p_.pile[drawn - 1])) king_waiting_ = true;
+    }
+
+    void scan() {
+        std::fill(std::begin(columnOf_), std::end(columnOf_), -1);
+        for (int c = 0; c < kColumns; ++c) {
+            const Column& col = p_.columns[c];
+            if (col.empty()) {
+                if (firstEmpty_ < 0) firstEmpty_ = c;
+                continue;
+            }
+            for (int i = col.hidden; i < col.size; ++i) columnOf_[col.cards[i]] = static_cast<std::int8_t>(c);
+            if (col.hidden > 0) {
+                waiting_ |= 1ULL << col.cards[col.hidden];
+                if (is_king(col.cards[col.hidden])) king_waiting_ = true;
+            }
+        }
+        // Which drawn cards taps can bring to the top, and at how many taps.
+        const int n = p_.pileSize;
+        int cur = p_.drawn, taps = 0;
+        reach(cur, 0);
+        while (cur < n) {
+            cur = std::min(cur + k_, n);
+            reach(cur, ++taps);
+        }
+        if (n > 0) {
+            cur = 0;
+            ++taps;  // the drawn cards go back to the stock
+            while (cur < n) {
+                cur = std::min(cur + k_, n);
+                reach(cur, ++taps);
+            }
+        }
+        if (king_waiting_)
+            for (const Column& col : p_.columns)
+                if (col.size && col.hidden == 0 && !is_king(col.cards[0])) waiting_ |= 1ULL << col.cards[0];
+    }
+
+    // `guest` waits for a place (it would turn a card up or empty a column for a
+    // king by moving, or it can be drawn), cannot go home instead, and could go
+    // on a card in column `to`.
+    bool guest_available(int guest, int to) const {
+        if (!(waiting_ >> guest & 1) || heights_.takes(guest)) return false;
+        return columnOf_[guest] != to;
+    }
+    // Either card of the rank below and the other colour waits to go on `card`.
+    bool could_hold(int card, int exceptCard, int to) const {
+        if (is_ace(card)) return false;
+        const int r = rank_of(card) - 1;
+        for (int s = 0; s < 4; ++s) {
+            if (((s & 1) != 0) == is_red(card)) continue;
+            const int g = s * 13 + r;
+            if (g != exceptCard && guest_available(g, to)) return true;
+        }
+        return false;
+    }
+
+    Move move(MoveKind kind, int from, int to, int count = 1) const {
+        return Move{kind, static_cast<std::uint8_t>(from), static_cast<std::uint8_t>(to),
+                    static_cast<std::uint8_t>(count)};
+    }
+
+    void to_foundations(std::vector<Step>& out) const {
+        for (int c = 0; c < kColumns; ++c) {
+            const Column& col = p_.columns[c];
+            if (!col.empty() && heights_.takes(col.top()))
+                out.push_back({move(MoveKind::ColumnToFoundation, c, p_.foundation_for(col.top())), 0, 0, 1000});
+        }
+        for (int i = 0; i < reachCount_; ++i) {
+            const int card = p_.pile[reach_[i].drawn - 1];
+            if (heights_.takes(card))
+                out.push_back({move(MoveKind::WasteToFoundation, 0, p_.foundation_for(card)), reach_[i].drawn,
+                               reach_[i].taps, static_cast<std::int16_t>(900 - reach_[i].taps)});
+        }
+    }
+
+    void between_columns(std::vector<Step>& out) const {
+        for (int s = 0; s < kColumns; ++s) {
+            const Column& col = p_.columns[s];
+            for (int i = col.hidden; i < col.size; ++i) {
+                const int head = col.cards[i];
+                const int count = col.size - i;
+                std::int16_t score;
+                if (i == col.hidden && col.hidden > 0) {
+                    score = static_cast<std::int16_t>(700 + col.hidden);  // turns a card up
+                } else if (i == 0) {
+                    // An empty column serves only a king, so a king moves in at
+                    // once; while a column is empty this can wait.
+                    if (is_king(head) || firstEmpty_ >= 0 || !king_waiting_) continue;
+                    for (int d = 0; d < kColumns; ++d) {
+                        const Column& to = p_.columns[d];
+                        if (d != s && !to.empty() && fits_on(head, to.top()))
+                            kings_into(s, move(MoveKind::ColumnToColumn, s, d, count), out);
+                    }
+                    continue;
+                } else {
+                    // Splitting a run matters only when the card it uncovers can
+                    // go home: the card it goes onto takes just what the uncovered
+                    // card would take.
+                    if (!heights_.takes(col.cards[i - 1])) continue;
+                    score = 300;
+                }
+                if (is_king(head)) {
+                    if (firstEmpty_ >= 0)
+                        out.push_back({move(MoveKind::ColumnToColumn, s, firstEmpty_, count), 0, 0,
+                                       static_cast<std::int16_t>(score - 10)});
+                    continue;
+                }
+                for (int d = 0; d < kColumns; ++d) {
+                    const Column& to = p_.columns[d];
+                    if (d != s && !to.empty() && fits_on(head, to.top()))
+                        out.push_back({move(MoveKind::ColumnToColumn, s, d, count), 0, 0, score});
+                }
+            }
+        }
+    }
+
+    // Each waiting king into column `emptied`, right after `emptying`.
+    void kings_into(int emptied, const Move& emptying, std::vector<Step>& out) const {
+        for (int c = 0; c < kColumns; ++c) {
+            const Column& col = p_.columns[c];
+            if (c == emptied || col.hidden == 0 || !is_king(col.cards[col.hidden])) continue;
+            // The king's run takes along the emptying run when that went onto it.
+            const int count = col.size - col.hidden + (emptying.to == c ? emptying.count : 0);
+            Step step{move(MoveKind::ColumnToColumn, c, emptied, count), 0, 0,
+                      static_cast<std::int16_t>(450 + col.hidden)};
+            step.hasBefore = true;
+            step.before = emptying;
+            out.push_back(step);
+        }
+        for (int i = 0; i < reachCount_; ++i) {
+            if (!is_king(p_.pile[reach_[i].drawn - 1])) continue;
+            Step step{move(MoveKind::WasteToColumn, 0, emptied), reach_[i].drawn, reach_[i].taps,
+                      static_cast<std::int16_t>(400 - reach_[i].taps)};
+            step.hasBefore = true;
+            step.before = emptying;
+            out.push_back(step);
+        }
+    }
+
+    void from_pile_to_columns(std::vector<Step>& out) const {
+        for (int i = 0; i < reachCount_; ++i) {
+            const int card = p_.pile[reach_[i].drawn - 1];
+            const auto score = static_cast<std::int16_t>(600 - reach_[i].taps);
+            // With one card drawn every pile card stays within reach, so taking
+            // one out only matters when a card is waiting to go on it.
+            for (int d = 0; d < kColumns; ++d) {
+                const Column& to = p_.columns[d];
+                const bool fits = to.empty() ? is_king(card) && d == firstEmpty_ : fits_on(card, to.top());
+                if (fits && (k_ > 1 || could_hold(card, -1, d)))
+                    out.push_back({move(MoveKind::WasteToColumn, 0, d), reach_[i].drawn, reach_[i].taps, score});
+            }
+        }
+    }
+
+    // A card comes back from a foundation only to hold a card waiting for a place.
+    void from_foundations(std::vector<Step>& out) const {
+        for (int f = 0; f < kFoundations; ++f) {
+            if (p_.foundationSize[f] < 2) continue;
+            const int card = p_.foundationSuit[f] * 13 + p_.foundationSize[f] - 1;
+            if (heights_.safe(card)) continue;  // it would go straight back
+            for (int d = 0; d < kColumns; ++d) {
+                const Column& to = p_.columns[d];
+                const bool fits = to.empty() ? is_king(card) && d == firstEmpty_ : fits_on(card, to.top());
+                if (fits && could_hold(card, -1, d))
+                    out.push_back({move(MoveKind::FoundationToColumn, f, d), 0, 0, 100});
+            }
+        }
+    }
+
+    struct Reach {
+        std::uint8_t drawn, taps;
+    };
+
+    const Position& p_;
+    const int k_;
+    const Heights heights_;
+    int firstEmpty_ = -1;
+    bool king_waiting_ = false;    // a king could move into an empty column
+    std::uint64_t waiting_ = 0;  // cards that would gain by a new place in a column
+    std::int8_t columnOf_[kCards] = {};
+    bool reached_[kCards + 1] = {};
+    Reach reach_[kCards];
+    int reachCount_ = 0;
+};
+
+void apply_step(Position& p, const Step& step, int cardsDrawn, std::vector<Move>& via) {
+    if (step.hasBefore) {
+        apply(p, step.before, cardsDrawn);
+        via.push_back(step.before);
+    }
+    for (int t = 0; t < step.taps; ++t) via.push_back(Move{});
+    if (step.move.kind == MoveKind::WasteToColumn || step.move.kind == MoveKind::WasteToFoundation)
+        p.drawn = step.drawnAfterTaps;  // where the taps leave the pile
+    apply(p, step.move, cardsDrawn);
+    via.push_back(step.move);
+}
+
+}  // namespace
+#ifdef SOLVER_STATS
+unsigned long long g_stats[8][12];
+#endif
+
+const char* to_string(Answer answer) {
+    switch (answer) {
+        case Answer::Winnable: return "winnable";
+        case Answer::NotWinnable: return "not winnable";
+        case Answer::Unknown: return "unknown";
+    }
+    return "?";
+}
+
+SolveResult solve(const Position& start, const SolverOptions& options) {
+    using Clock = std::chrono::steady_clock;
+    const auto began = Clock::now();
+    const int k = options.cardsDrawn == 3 ? 3 : 1;
+    SolveResult result;
+    SeenTable seen(options.maxTableBytes);
+
+    auto seconds = [&] { return std::chrono::duration<double>(Clock::now() - began).count(); };
+    auto done = [&](Answer answer) {
+        result.answer = answer;
+        result.tableBytes = seen.bytes();
+        result.seconds = seconds();
+        return result;
+    };
+
+    std::vector<Frame> frames(1);
+    frames[0].pos = start;
+    send_safe_cards_home(frames[0].pos, frames[0].via);
+    auto collect = [&](std::size_t last) {
+        for (std::size_t i = 0; i <= last; ++i)
+            result.moves.insert(result.moves.end(), frames[i].via.begin(), frames[i].via.end());
+    };
+    if (finish_if_open(frames[0].pos, frames[0].via)) {
+        collect(0);
+        return done(Answer::Winnable);
+    }
+    seen.insert(key_of(frames[0].pos, k));
+    Generator(frames[0].pos, k).run(frames[0].steps);
+    result.nodes = 1;
+
+    std::size_t depth = 0;
+    for (;;) {
+        if (frames[depth].next == frames[depth].steps.size()) {
+            if (depth == 0) return done(Answer::NotWinnable);
+            --depth;
+            continue;
+        }
+        if (frames.size() <= depth + 1) frames.emplace_back();
+        Frame& parent = frames[depth];
+        Frame& child = frames[depth + 1];
+        const Step step = parent.steps[parent.next++];
+        child.pos = parent.pos;
+        child.via.clear();
+        apply_step(child.pos, step, k, child.via);
+        send_safe_cards_home(child.pos, child.via);
+        if (finish_if_open(child.pos, child.via)) {
+            collect(depth + 1);
+            return done(Answer::Winnable);
+        }
+        if (!seen.insert(key_of(child.pos, k))) continue;
+#ifdef SOLVER_STATS
+        ++g_stats[step.hasBefore ? 6 : static_cast<int>(step.move.kind)][step.score / 100];
+#endif
+        if (seen.full()) return done(Answer::Unknown);
+        ++result.nodes;
+        if (options.maxNodes && result.nodes >= options.maxNodes) return done(Answer::Unknown);
+        if (options.maxSeconds > 0 && (result.nodes & 1023) == 0 && seconds() > options.maxSeconds)
+            return done(Answer::Unknown);
+        Generator(child.pos, k).run(child.steps);
+        child.next = 0;
+        ++depth;
+    }
+}
+
+int count_recycles(const Position& start, const std::vector<Move>& moves, int cardsDrawn) {
+    Position p = start;
+    int recycles = 0;
+    for (const Move& m : moves) {
+        if (m.kind == MoveKind::Draw && p.pileSize > 0 && p.drawn == p.pileSize) ++recycles;
+        if (!is_legal(p, m)) break;
+        apply(p, m, cardsDrawn);
+    }
+    return recycles;
+}
+
+}  // namespace solver
