@@ -1,0 +1,187 @@
+// The board and the store look pictures and sounds up by name; these tests hold the names,
+// sizes and looks that they rely on.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+#include <string>
+
+#include "assets/art/art.h"
+#include "assets/art/pictures.h"
+#include "engine/audio/audio.h"
+#include "engine/render/sprite.h"
+
+namespace {
+
+class ArtLibrary : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { assets::generate_all(); }
+    static engine::SpriteRef sprite(const std::string& name) { return engine::sprites().get(name); }
+};
+
+TEST_F(ArtLibrary, EveryPictureTheTableNeedsExistsWithItsSize) {
+    struct Case {
+        std::string name;
+        int w, h;
+    };
+    std::vector<Case> cases;
+    for (int set = 0; set < 6; ++set)
+        for (int v = 0; v < 52; ++v) cases.push_back({"face" + std::to_string(set) + "_" + std::to_string(v), 180, 268});
+    for (int k = 0; k < 24; ++k) cases.push_back({"back" + std::to_string(k), 180, 268});
+    for (int k = 0; k < 6; ++k) cases.push_back({"background" + std::to_string(k), 540, 960});
+    for (const char* n : {"pile_with_cards", "pile_empty", "pile_really_empty", "place_foundation", "place_column", "card_shadow"})
+        cases.push_back({n, 180, 268});
+    for (const Case& c : cases) {
+        const auto s = sprite(c.name);
+        ASSERT_NE(s, nullptr) << c.name;
+        EXPECT_EQ(s->name, c.name);
+        EXPECT_EQ(s->width, c.w) << c.name;
+        EXPECT_EQ(s->height, c.h) << c.name;
+        EXPECT_EQ(s->pixels.size(), static_cast<std::size_t>(c.w) * c.h) << c.name;
+        EXPECT_FLOAT_EQ(s->world_size().x, 1.0f) << c.name;  // one unit wide; the board scales it
+    }
+    EXPECT_EQ(assets::all_sprite_names().size(), cases.size());
+    EXPECT_EQ(assets::face_name(0, 48), "face0_48");
+}
+
+TEST_F(ArtLibrary, CardsHaveRoundedTransparentCornersAndOpaqueMiddles) {
+    for (const std::string name : {"face0_0", "face3_51", "back0", "back17", "pile_with_cards"}) {
+        const auto s = sprite(name);
+        ASSERT_NE(s, nullptr) << name;
+        EXPECT_EQ(s->pixels[0] >> 24, 0u) << name;                        // top-left corner cut off
+        EXPECT_EQ(s->pixels.back() >> 24, 0u) << name;                    // bottom-right too
+        EXPECT_EQ(s->pixels[134 * 180 + 90] >> 24, 255u) << name;         // centre opaque
+    }
+}
+
+TEST_F(ArtLibrary, FacesOfOneSetAreAllDifferentAndSetsDifferFromEachOther) {
+    for (int set = 0; set < 6; ++set) {
+        std::set<std::vector<std::uint32_t>> seen;
+        for (int v = 0; v < 52; ++v) seen.insert(sprite(assets::face_name(set, v))->pixels);
+        EXPECT_EQ(seen.size(), 52u) << "set " << set;
+    }
+    for (int v = 0; v < 52; v += 3)
+        for (int a = 0; a < 6; ++a)
+            for (int b = a + 1; b < 6; ++b)
+                EXPECT_NE(sprite(assets::face_name(a, v))->pixels, sprite(assets::face_name(b, v))->pixels)
+                    << "value " << v << " sets " << a << " and " << b;
+    std::set<std::vector<std::uint32_t>> backs;
+    for (int k = 0; k < 24; ++k) backs.insert(sprite(assets::back_name(k))->pixels);
+    EXPECT_EQ(backs.size(), 24u);
+}
+
+// Mean colour of the ink in the index corner: the pixels clearly unlike the paper.
+struct Ink {
+    float r = 0, g = 0, b = 0;
+    int n = 0;
+};
+Ink index_ink(const engine::Sprite& s) {
+    auto rgb = [&](int x, int y, float* c) {
+        const std::uint32_t p = s.pixels[static_cast<std::size_t>(y) * s.width + x];
+        c[0] = (p & 255) / 255.0f;
+        c[1] = ((p >> 8) & 255) / 255.0f;
+        c[2] = ((p >> 16) & 255) / 255.0f;
+    };
+    float paper[3];
+    rgb(95, 30, paper);
+    Ink ink;
+    for (int y = 8; y < 60; ++y)
+        for (int x = 8; x < 70; ++x) {
+            float c[3];
+            rgb(x, y, c);
+            const float d = std::fabs(c[0] - paper[0]) + std::fabs(c[1] - paper[1]) + std::fabs(c[2] - paper[2]);
+            if (d < 0.9f) continue;
+            ink.r += c[0];
+            ink.g += c[1];
+            ink.b += c[2];
+            ++ink.n;
+        }
+    if (ink.n > 0) ink.r /= ink.n, ink.g /= ink.n, ink.b /= ink.n;
+    return ink;
+}
+
+TEST_F(ArtLibrary, RedSuitsAreRedAndBlackSuitsAreNotInTheIndexOfEverySet) {
+    for (int set = 0; set < 6; ++set)
+        for (int suit = 0; suit < 4; ++suit)
+            for (int rank : {0, 9, 12}) {
+                bool red = suit == 1 || suit == 3;
+                if (set == 2 && suit == 1) red = false;  // four colours: blue diamonds
+                const Ink ink = index_ink(*sprite(assets::face_name(set, suit * 13 + rank)));
+                ASSERT_GT(ink.n, 150) << "set " << set << " suit " << suit << " rank " << rank;
+                const float redness = ink.r - std::max(ink.g, ink.b);
+                if (red) EXPECT_GT(redness, 0.3f) << "set " << set << " suit " << suit << " rank " << rank;
+                else EXPECT_LT(redness, 0.1f) << "set " << set << " suit " << suit << " rank " << rank;
+            }
+}
+
+TEST_F(ArtLibrary, EverySoundIsAShortAudibleMonoClip) {
+    const auto names = assets::all_sound_names();
+    EXPECT_EQ(names.size(), 11u + 9u + 3u);
+    for (const char* n : {"startAGame", "pileSound", "moveCardToHPSound", "tiltSound", "hintSound", "victorySound",
+                          "loseSound", "cashSound", "magicHandSound", "openSound", "closeSound", "multiplierSound0",
+                          "multiplierSound8", "open", "close", "start"})
+        EXPECT_NE(std::find(names.begin(), names.end(), n), names.end()) << n;
+    for (const std::string& n : names) {
+        const auto c = engine::audio_clips().get(n);
+        ASSERT_NE(c, nullptr) << n;
+        EXPECT_EQ(c->name, n);
+        EXPECT_EQ(c->sample_rate, 44100) << n;
+        EXPECT_GT(c->length(), 0.05f) << n;
+        EXPECT_LT(c->length(), 3.0f) << n;
+        int peak = 0;
+        for (std::int16_t v : c->samples) peak = std::max(peak, std::abs(static_cast<int>(v)));
+        EXPECT_GT(peak, 8000) << n;
+        EXPECT_LT(std::abs(c->samples.front()) + std::abs(c->samples.back()), 200) << n << " starts or ends with a click";
+    }
+}
+
+// Zero crossings in the first 0.15 s track the pitch of a plucked note.
+int crossings(const engine::AudioClip& c) {
+    int n = 0;
+    const std::size_t end = std::min<std::size_t>(c.samples.size(), 6615);
+    for (std::size_t i = 1; i < end; ++i) n += (c.samples[i - 1] < 0) != (c.samples[i] < 0);
+    return n;
+}
+
+TEST_F(ArtLibrary, MultiplierSoundsRiseInPitch) {
+    int previous = 0;
+    for (int k = 0; k < assets::kMultiplierSounds; ++k) {
+        const auto c = engine::audio_clips().get(assets::multiplier_sound_name(k));
+        ASSERT_NE(c, nullptr);
+        const int z = crossings(*c);
+        EXPECT_GT(z, previous) << "step " << k;
+        previous = z;
+    }
+}
+
+TEST_F(ArtLibrary, SecondCallKeepsThePicturesAndAClearedLibraryIsRefilled) {
+    const auto before = sprite("face0_0");
+    const auto clip = engine::audio_clips().get("victorySound");
+    assets::generate_all();
+    EXPECT_EQ(sprite("face0_0"), before);
+    EXPECT_EQ(engine::audio_clips().get("victorySound"), clip);
+    engine::sprites().clear();
+    assets::generate_all();
+    EXPECT_EQ(sprite("face0_0"), before);
+    EXPECT_NE(sprite("background5"), nullptr);
+}
+
+TEST_F(ArtLibrary, DrawingIsDeterministicAndMatchesTheLibrary) {
+    // The library is drawn on several threads; each picture must equal a plain redraw.
+    struct Case {
+        std::string name;
+        engine::SpriteRef redraw;
+    };
+    const Case cases[] = {
+        {"face0_48", assets::art::draw_face(0, 48).to_sprite("x", 180)},
+        {"face5_37", assets::art::draw_face(5, 37).to_sprite("x", 180)},
+        {"back11", assets::art::draw_back(11).to_sprite("x", 180)},
+        {"background2", assets::art::draw_background(2).to_sprite("x", 540)},
+        {"pile_empty", assets::art::draw_pile_empty().to_sprite("x", 180)},
+    };
+    for (const Case& c : cases) EXPECT_EQ(sprite(c.name)->pixels, c.redraw->pixels) << c.name;
+    EXPECT_EQ(assets::art::draw_face(2, 11).to_sprite("a", 180)->pixels, assets::art::draw_face(2, 11).to_sprite("b", 180)->pixels);
+}
+
+}  // namespace
