@@ -15,7 +15,7 @@ struct Rgba {
 };
 
 std::uint32_t pack(Rgba c) {
-    auto ch = [](float v) { return static_cast<std::uint32_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
+    auto ch = [](float v) { return static_cast<std::uint32_t>(std::clamp(v, 0.0f, 1.0f) * 255 + 0.5f); };
     return ch(c.r) | (ch(c.g) << 8) | (ch(c.b) << 16) | (ch(c.a) << 24);
 }
 
@@ -31,6 +31,8 @@ Rgba rgb(int r, int g, int b, float a = 1) { return {r / 255.0f, g / 255.0f, b /
 Rgba with_alpha(Rgba c, float a) { return {c.r, c.g, c.b, c.a * a}; }
 
 // Coverage 0..1 from a signed distance (negative inside), one pixel of antialiasing.
+float len(float x, float y) { return std::sqrt(x * x + y * y); }
+
 float cover(float d) { return std::clamp(0.5f - d, 0.0f, 1.0f); }
 
 float round_rect_sd(float x, float y, float w, float h, float r) {
@@ -39,23 +41,29 @@ float round_rect_sd(float x, float y, float w, float h, float r) {
     return std::sqrt(ox * ox + oy * oy) + std::min(std::max(qx, qy), 0.0f) - r;
 }
 
-float circle_sd(float x, float y, float cx, float cy, float r) { return std::hypot(x - cx, y - cy) - r; }
+float circle_sd(float x, float y, float cx, float cy, float r) { return len(x - cx, y - cy) - r; }
 
 // A five-pointed star: distance to its outline (negative inside), by polygon edges.
-float star_sd(float x, float y, float cx, float cy, float outer, float inner) {
-    std::array<std::array<float, 2>, 10> v{};
+using Star = std::array<std::array<float, 2>, 10>;
+
+Star star_points(float cx, float cy, float outer, float inner) {
+    Star v{};
     for (int i = 0; i < 10; ++i) {
         const float ang = static_cast<float>(-M_PI / 2 + i * M_PI / 5);
         const float r = i % 2 == 0 ? outer : inner;
         v[static_cast<std::size_t>(i)] = {cx + r * std::cos(ang), cy + r * std::sin(ang)};
     }
+    return v;
+}
+
+float star_sd(float x, float y, const Star& v) {
     float d = 1e9f;
     bool inside = false;
     for (std::size_t i = 0, j = 9; i < 10; j = i++) {
         const float ax = v[j][0], ay = v[j][1], bx = v[i][0], by = v[i][1];
         const float ex = bx - ax, ey = by - ay, wx = x - ax, wy = y - ay;
         const float t = std::clamp((wx * ex + wy * ey) / (ex * ex + ey * ey), 0.0f, 1.0f);
-        d = std::min(d, std::hypot(wx - ex * t, wy - ey * t));
+        d = std::min(d, len(wx - ex * t, wy - ey * t));
         if (((ay > y) != (by > y)) && (x < ax + (y - ay) * ex / ey)) inside = !inside;
     }
     return inside ? -d : d;
@@ -104,10 +112,10 @@ void switch_picture(const char* name, bool on) {
 
 void core_art::generate() {
     if (engine::sprites().has(kPanel)) return;
-    panel(kPanel, 700, 960, 44, rgb(18, 70, 44), rgb(226, 190, 92));
-    panel(kPopUp, 620, 520, 40, rgb(18, 70, 44), rgb(226, 190, 92));
-    panel(kTutorialBox, 720, 160, 30, rgb(250, 246, 232), rgb(226, 190, 92));
-    panel(kButton, 300, 92, 46, rgb(226, 176, 60), rgb(255, 226, 140));
+    panel(kPanel, 350, 480, 22, rgb(18, 70, 44), rgb(226, 190, 92));
+    panel(kPopUp, 310, 260, 20, rgb(18, 70, 44), rgb(226, 190, 92));
+    panel(kTutorialBox, 360, 80, 15, rgb(250, 246, 232), rgb(226, 190, 92));
+    panel(kButton, 150, 46, 23, rgb(226, 176, 60), rgb(255, 226, 140));
     switch_picture(kSwitchOn, true);
     switch_picture(kSwitchOff, false);
     add(kClose, 64, 64, [](float x, float y) {
@@ -118,12 +126,13 @@ void core_art::generate() {
         return over(with_alpha(rgb(255, 255, 255), cover(std::max(dx, inBox))), c);
     });
     add(kDot, 32, 32, [](float x, float y) {
-        const float d = std::hypot(x - 16, y - 16) / 16;
+        const float d = len(x - 16, y - 16) / 16;
         const float a = std::clamp(1 - d, 0.0f, 1.0f);
         return Rgba{1, 1, 1, a * a * (3 - 2 * a)};
     });
-    add(kStar, 128, 128, [](float x, float y) {
-        const float d = star_sd(x, y, 64, 68, 60, 25);
+    const Star big = star_points(64, 68, 60, 25), shiny = star_points(64, 68, 56, 23);
+    add(kStar, 128, 128, [&big](float x, float y) {
+        const float d = star_sd(x, y, big);
         const Rgba gold = rgb(255, 196, 48);
         const Rgba light = rgb(255, 236, 150);
         const float t = std::clamp((y - 8) / 120, 0.0f, 1.0f);
@@ -132,8 +141,8 @@ void core_art::generate() {
         c = over(with_alpha(rgb(190, 120, 20), rim), c);
         return with_alpha(c, cover(d));
     });
-    add(kShinyStar, 128, 128, [](float x, float y) {
-        const float d = star_sd(x, y, 64, 68, 56, 23);
+    add(kShinyStar, 128, 128, [&shiny](float x, float y) {
+        const float d = star_sd(x, y, shiny);
         const float glow = std::exp(-std::max(d, 0.0f) / 6) * 0.6f;
         const Rgba core = with_alpha(rgb(255, 250, 220), cover(d));
         return over(core, Rgba{1, 0.95f, 0.7f, d > 0 ? glow : 0});
