@@ -22,6 +22,7 @@
 #include "engine/ui/text.h"
 #include "table/board_records.h"
 #include "table/card_grid.h"
+#include "table/undo_records.h"
 
 class CardManagerScript;
 class PileManagerScript;
