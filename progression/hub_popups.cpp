@@ -44,7 +44,10 @@ void GameManagerScript::ShowDialoguePopUp(engine::SpriteRef dialogueBoxPoUpImage
                                           bool showBigImage) {
     std::string title = popUpTitre;
     if (title == "Pause" && lgScript) title = lgScript->Pause();
-    gameWasPausedWhenPopUpOpenned = coreBoardScript && coreBoardScript->gamePaused;
+    // Opened again while it is up: the pause it found the first time stands, or the board
+    // would stay paused once it closes.
+    if (!(DialoguePopUp && DialoguePopUp->active_self()))
+        gameWasPausedWhenPopUpOpenned = coreBoardScript && coreBoardScript->gamePaused;
     start_routine(ShowPopUp(DialoguePopUp, DialoguePopUpBg, true, true, false, false));
     if (dialoguePopUpText) dialoguePopUpText->text = popUpText;
     if (dialoguePopUpTopText) dialoguePopUpTopText->text = title;

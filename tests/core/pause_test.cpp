@@ -133,6 +133,16 @@ TEST_F(PauseTest, DialogueRestoresThePauseStateItFound) {
     }
 }
 
+TEST_F(PauseTest, ADialogueOpenedOverItselfStillUnpausesWhenClosed) {
+    hub().ShowDialoguePopUp(nullptr, false, "first", "t", false);
+    AdvanceSeconds(0.8);
+    hub().ShowDialoguePopUp(nullptr, false, "second", "t", false);
+    AdvanceSeconds(1.5);
+    EXPECT_EQ(hub().dialoguePopUpText->text, "second");
+    hub().HideDialoguePopUp();
+    EXPECT_FALSE(board().gamePaused);
+}
+
 TEST_F(PauseTest, DialoguePictureLayout) {
     auto sprite = engine::sprites().get("core_star");
     hub().ShowDialoguePopUp(sprite, true, "a", "b", true);
