@@ -206,7 +206,7 @@ void draw_emblem(Canvas& c, const BackStyle& s, P centre, float r) {
     c.fill(Path().circle(centre, r + 3), s.c);
     c.fill(Path().circle(centre, r), Paint::radial(centre, r, lighten(s.a, 0.15f), darken(s.a, 0.1f)));
     c.fill(Path().ellipse_outline(centre, r - 5, r - 5, 1.2f), s.c);
-    const float d = r * 0.42f, size = r * 0.5f;
+    const float d = r * 0.45f, size = r * 0.4f;
     c.fill(suit_shape(kSpades, {centre.x, centre.y - d}, size), s.c);
     c.fill(suit_shape(kHearts, {centre.x + d, centre.y}, size), s.c);
     c.fill(suit_shape(kClubs, {centre.x, centre.y + d}, size), s.c);

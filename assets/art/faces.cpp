@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 #include "assets/art/art.h"
 #include "assets/art/glyphs.h"
@@ -84,12 +85,10 @@ FaceStyle style_of(int set) {
             s.paper_top = Rgba::hex(0xFFFDF6);
             s.paper_bottom = Rgba::hex(0xF4EEDC);
             s.font = {0.16f, Cap::Round, 0.0f};
-            s.rank_height = 48;
-            s.index_suit = 30;
+            s.rank_height = 46;
+            s.index_suit = 32;
             s.suit_top_right = true;
             s.bottom_index = false;
-            s.centre = Centre::BigSuit;
-            s.court = Court::Bust;
             break;
         case 3:  // dark
             s.suit = {Rgba::hex(0xF2F2F2), Rgba::hex(0xFF5C6C), Rgba::hex(0xF2F2F2), Rgba::hex(0xFF5C6C)};
@@ -161,10 +160,6 @@ void draw_index(Canvas& c, const FaceStyle& s, int suit, int rank, bool turned) 
     float suit_size = s.index_suit;
     if (s.suit_top_right) {
         suit_at = {kW - s.rank_at.x - suit_size * 0.5f, s.rank_at.y + suit_size * 0.52f};
-    } else if (s.bottom_index) {
-        // Classic: the small suit right below the rank, centred on it.
-        suit_size = std::min(s.index_suit, h * 0.62f);
-        suit_at = {s.rank_at.x + std::max(rw, h * 0.6f) * 0.5f, s.rank_at.y + h + 6 + suit_size * 0.5f};
     } else {
         suit_at = {s.rank_at.x + rw + 5 + suit_size * 0.5f, s.rank_at.y + h * 0.5f};
     }
@@ -211,164 +206,165 @@ void draw_pips(Canvas& c, const FaceStyle& s, int suit, int rank, float top, flo
 // ---- Court figures ----
 
 struct CourtColours {
-    Rgba robe, robe_dark, trim, second, hair, line;
+    Rgba robe, second, trim, hair, beard, line, fur;
 };
 
 CourtColours court_colours(const FaceStyle& s, int suit, bool dark_paper) {
     const bool red = suit == kDiamonds || suit == kHearts;
-    CourtColours k;
     const Rgba suit_col = suit_colour(s, suit);
-    if (red) {
-        k.robe = suit_col;
-        k.second = Rgba::hex(0x2F5DA8);
+    CourtColours k;
+    const bool coloured = suit_col.g > 0.4f && suit_col.r < 0.4f;      // four-colour green clubs
+    const bool blue = suit_col.b > 0.6f && suit_col.r < 0.4f;          // four-colour blue diamonds
+    if (red || coloured || blue) {
+        k.robe = dark_paper ? darken(suit_col, 0.1f) : suit_col;
+        k.second = red ? Rgba::hex(0x274C96) : Rgba::hex(0xC8102E);
     } else {
-        // Black robes read as a dark blot; the black suits wear deep blue with black trim.
-        k.robe = dark_paper ? Rgba::hex(0x5B7BC0) : mix(Rgba::hex(0x243B73), suit_col, 0.25f);
-        k.second = red ? Rgba::hex(0x2F5DA8) : Rgba::hex(0xC8102E);
+        // A black robe reads as a blot; the black suits wear deep blue trimmed with red.
+        k.robe = dark_paper ? Rgba::hex(0x4F6DB3) : Rgba::hex(0x233A78);
+        k.second = Rgba::hex(0xC8102E);
     }
-    if (suit == kClubs && s.suit[kClubs].g > 0.4f) k.robe = suit_col;      // four-colour clubs
-    if (suit == kDiamonds && s.suit[kDiamonds].b > 0.6f) k.robe = suit_col;  // four-colour diamonds
-    k.robe_dark = darken(k.robe, 0.3f);
     k.trim = s.accent;
-    k.hair = Rgba::hex(0x5A3A1E);
-    k.line = dark_paper ? Rgba::hex(0x101114) : Rgba::hex(0x2A2118);
+    k.hair = Rgba::hex(0x4E3019);
+    k.beard = Rgba::hex(0x8C8C8C);
+    k.line = Rgba::hex(0x1E1A16);
+    k.fur = Rgba::hex(0xFBFBF7);
     return k;
 }
 
-// One half figure in local units: origin at the bottom centre, y up is negative, about
-// 110 wide and 84 high. `t` maps local units to the picture.
+// One half figure in local units: origin at the bottom centre, y up is negative, 112 wide and
+// 86 high. `t` maps local units to the picture.
 void draw_figure(Canvas& c, const FaceStyle& s, int suit, int rank, const Affine& t, const CourtColours& k) {
-    auto fill = [&](const Path& p, Rgba col) { c.fill(p.transformed(t), col); };
-    auto line = [&](const Polyline& l, float w, Rgba col) { c.fill(stroke(l.transformed(t), w * std::sqrt(std::fabs(t.a * t.d - t.b * t.c))), col); };
+    const float unit = std::sqrt(std::fabs(t.a * t.d - t.b * t.c));
+    auto path = [&] { return Path().set_transform(t); };
+    auto line = [&](float w) { (void)w; return Polyline().set_transform(t); };
+    auto draw_line = [&](const Polyline& l, float w, Rgba col, Cap cap = Cap::Round) { c.fill(stroke(l, w * unit, cap), col); };
     const Rgba skin = s.skin;
+    const bool king = rank == 12, queen = rank == 11;
 
-    // Hair behind the head.
-    if (rank == 11) {
-        fill(Path().move_to({-17, -30}).cubic_to({-24, -50}, {-20, -72}, {0, -72})
-                 .cubic_to({20, -72}, {24, -50}, {17, -30}).close(), k.hair);
-    }
-    // Shoulders and robe.
-    Path robe;
-    robe.move_to({-52, 0}).line_to({-52, -12}).cubic_to({-52, -28}, {-36, -34}, {-18, -36})
-        .line_to({18, -36}).cubic_to({36, -34}, {52, -28}, {52, -12}).line_to({52, 0}).close();
-    fill(robe, k.robe);
-    // A band of the second colour across the chest and the trim around it.
-    Path band;
-    band.move_to({-52, -8}).line_to({-52, -16}).line_to({52, -16}).line_to({52, -8}).close();
-    fill(band, k.second);
-    fill(Path().rect(-52, -17.5f, 104, 2.2f), k.trim);
-    fill(Path().rect(-52, -8.5f, 104, 2.2f), k.trim);
-    // Collar.
-    fill(Path().polygon({{-18, -36}, {0, -18}, {18, -36}, {12, -36}, {0, -25}, {-12, -36}}), k.trim);
-    fill(Path().polygon({{-12, -36}, {0, -25}, {12, -36}}), lighten(k.robe, 0.85f));
-    // The suit on the shoulder.
-    fill(suit_shape(suit, {-33, -25}, 12), k.trim);
+    // Long hair behind the queen's head.
+    if (queen) c.fill(path().move_to({-19, -34}).cubic_to({-26, -56}, {-20, -74}, {0, -74}).cubic_to({20, -74}, {26, -56}, {19, -34}).close(), k.hair);
+    // Robe over the shoulders.
+    c.fill(path().move_to({-56, 0}).line_to({-56, -14}).cubic_to({-56, -30}, {-40, -38}, {-20, -40})
+               .line_to({20, -40}).cubic_to({40, -38}, {56, -30}, {56, -14}).line_to({56, 0}).close(), k.robe);
+    // Folds.
+    for (float x : {-40.0f, -27.0f, 27.0f, 40.0f})
+        draw_line(line(1).move_to({x, 0}).quad_to({x * 0.96f, -14}, {x * 0.9f, -26}), 1.1f, darken(k.robe, 0.3f));
+    // Front panel in the second colour with trimmed edges.
+    c.fill(path().polygon({{-9, -36}, {9, -36}, {16, 0}, {-16, 0}}), k.second);
+    draw_line(line(1).move_to({-9, -36}).line_to({-16, 0}), 2.0f, k.trim, Cap::Butt);
+    draw_line(line(1).move_to({9, -36}).line_to({16, 0}), 2.0f, k.trim, Cap::Butt);
+    for (float y : {-28.0f, -18.0f, -8.0f}) c.fill(path().circle({0, y}, 1.8f), k.trim);
+    // Collar: fur for the king and queen, a gold band for the jack.
+    Path collar = path();
+    collar.move_to({-48, -26}).cubic_to({-40, -37}, {-24, -41}, {-12, -41}).line_to({12, -41})
+        .cubic_to({24, -41}, {40, -37}, {48, -26}).cubic_to({34, -30}, {18, -32}, {0, -24})
+        .cubic_to({-18, -32}, {-34, -30}, {-48, -26}).close();
+    c.fill(collar, king || queen ? k.fur : k.trim);
+    if (king || queen)
+        for (float x : {-36.0f, -22.0f, 22.0f, 36.0f}) c.fill(suit_shape(kSpades, t.apply({x, -32}), 4.2f * unit), k.line);
+    // The suit on the chest.
+    c.fill(suit_shape(suit, t.apply({-30, -14}), 13 * unit), k.trim);
     // Neck and head.
-    fill(Path().rect(-5.5f, -42, 11, 7), darken(skin, 0.08f));
-    fill(Path().ellipse({0, -52}, 12.5f, 14.5f), skin);
-    line(Polyline().arc({0, -52}, 12.5f, 14.5f, 0, 2 * kPi), 1.1f, k.line);
+    c.fill(path().rect(-5.5f, -44, 11, 8), darken(skin, 0.1f));
+    c.fill(path().ellipse({0, -55}, 13.5f, 15.5f), skin);
+    draw_line(line(1).arc({0, -55}, 13.5f, 15.5f, 0, 2 * std::numbers::pi_v<float>), 1.0f, k.line);
     // Face.
-    fill(Path().circle({-4.6f, -53}, 1.5f), k.line);
-    fill(Path().circle({4.6f, -53}, 1.5f), k.line);
-    line(Polyline().move_to({-3, -45.5f}).quad_to({0, -44}, {3, -45.5f}), 1.1f, Rgba::hex(0xB0413E));
-    line(Polyline().move_to({0, -52}).line_to({-1, -48.5f}).line_to({0.6f, -48.2f}), 0.9f, darken(skin, 0.35f));
+    c.fill(path().circle({-5, -57}, 1.6f), k.line);
+    c.fill(path().circle({5, -57}, 1.6f), k.line);
+    draw_line(line(1).move_to({-8, -61.5f}).line_to({-3, -62}), 1.0f, k.line);
+    draw_line(line(1).move_to({8, -61.5f}).line_to({3, -62}), 1.0f, k.line);
+    draw_line(line(1).move_to({0, -56}).line_to({-1.4f, -51.5f}).line_to({0.8f, -51}), 0.9f, darken(skin, 0.4f));
+    c.fill(path().ellipse({-7.5f, -51}, 2.6f, 1.8f), Rgba::hex(0xF2A7A0, 0.7f));
+    c.fill(path().ellipse({7.5f, -51}, 2.6f, 1.8f), Rgba::hex(0xF2A7A0, 0.7f));
 
-    if (rank == 12) {
-        // King: beard and a three-pointed crown.
-        Path beard;
-        beard.move_to({-12, -50}).cubic_to({-12, -36}, {-6, -33}, {0, -32}).cubic_to({6, -33}, {12, -36}, {12, -50})
-            .cubic_to({8, -44}, {-8, -44}, {-12, -50}).close();
-        fill(beard, Rgba::hex(0x8A5A2B));
-        line(Polyline().move_to({-6, -47}).quad_to({0, -49}, {6, -47}), 1.6f, Rgba::hex(0x8A5A2B));
-        Path crown;
-        crown.polygon({{-14, -62}, {-16, -80}, {-8, -70}, {0, -84}, {8, -70}, {16, -80}, {14, -62}});
-        fill(crown, k.trim);
-        line(Polyline().move_to({-14, -62}).line_to({-16, -80}).line_to({-8, -70}).line_to({0, -84})
-                 .line_to({8, -70}).line_to({16, -80}).line_to({14, -62}).line_to({-14, -62}), 1.1f, k.line);
-        fill(Path().circle({0, -66}, 2.2f), k.second);
-        fill(Path().circle({-16, -80}, 1.8f), k.trim);
-        fill(Path().circle({16, -80}, 1.8f), k.trim);
-        fill(Path().circle({0, -84}, 1.8f), k.trim);
-    } else if (rank == 11) {
-        // Queen: a tiara and a flower.
-        Path tiara;
-        tiara.move_to({-13, -62}).cubic_to({-10, -72}, {10, -72}, {13, -62}).cubic_to({8, -66}, {-8, -66}, {-13, -62}).close();
-        fill(tiara, k.trim);
-        fill(Path().polygon({{-4, -68}, {0, -78}, {4, -68}}), k.trim);
-        fill(Path().circle({0, -70}, 2.0f), k.second);
-        for (int i = 0; i < 5; ++i) {
-            const float a = i * 2 * kPi / 5;
-            fill(Path().circle({28 + 5 * std::cos(a), -25 + 5 * std::sin(a)}, 3.4f), lighten(k.second, 0.5f));
+    if (king) {
+        // Beard, moustache and a crown with three points.
+        c.fill(path().move_to({-13.5f, -55}).cubic_to({-13, -40}, {-6, -36}, {0, -35}).cubic_to({6, -36}, {13, -40}, {13.5f, -55})
+                   .cubic_to({9, -47}, {-9, -47}, {-13.5f, -55}).close(), k.beard);
+        draw_line(line(1).move_to({-7, -48.5f}).quad_to({0, -51}, {7, -48.5f}), 2.2f, k.beard);
+        draw_line(line(1).move_to({-3, -45}).line_to({3, -45}), 1.0f, Rgba::hex(0xA0403C));
+        const std::vector<P> crown{{-15, -66}, {-17, -84}, {-8, -74}, {0, -88}, {8, -74}, {17, -84}, {15, -66}};
+        c.fill(path().polygon(crown), k.trim);
+        Polyline edge = line(1);
+        edge.move_to(crown[0]);
+        for (std::size_t i = 1; i < crown.size(); ++i) edge.line_to(crown[i]);
+        edge.line_to(crown[0]);
+        draw_line(edge, 1.0f, darken(k.trim, 0.5f));
+        c.fill(path().rect(-15, -69.5f, 30, 3.5f), darken(k.trim, 0.2f));
+        c.fill(path().circle({0, -74}, 2.4f), k.second);
+        for (P p : {P{-17, -84}, P{0, -88}, P{17, -84}}) c.fill(path().circle(p, 2.0f), k.trim);
+        // Sceptre.
+        draw_line(line(1).move_to({-42, 0}).line_to({-36, -62}), 3.2f, k.trim, Cap::Butt);
+        c.fill(path().circle({-35.8f, -65}, 4.2f), k.trim);
+        c.fill(path().circle({-35.8f, -65}, 1.8f), k.second);
+        c.fill(path().ellipse({-39, -26}, 5.5f, 4.5f), skin);
+    } else if (queen) {
+        // Hair over the forehead, a tiara, and a flower held up.
+        c.fill(path().move_to({-13.5f, -56}).cubic_to({-14, -70}, {-4, -71}, {0, -70}).cubic_to({-6, -66}, {-10, -62}, {-13.5f, -56}).close(), k.hair);
+        c.fill(path().move_to({13.5f, -56}).cubic_to({14, -70}, {4, -71}, {0, -70}).cubic_to({6, -66}, {10, -62}, {13.5f, -56}).close(), k.hair);
+        c.fill(path().move_to({-14, -67}).cubic_to({-10, -78}, {10, -78}, {14, -67}).cubic_to({8, -71}, {-8, -71}, {-14, -67}).close(), k.trim);
+        c.fill(path().polygon({{-4, -73}, {0, -83}, {4, -73}}), k.trim);
+        c.fill(path().circle({0, -75}, 2.1f), k.second);
+        draw_line(line(1).move_to({36, -14}).quad_to({38, -34}, {34, -50}), 1.6f, Rgba::hex(0x3C8D40));
+        c.fill(path().ellipse({40, -34}, 5, 2.4f), Rgba::hex(0x3C8D40));
+        for (int i = 0; i < 6; ++i) {
+            const float a = i * 2 * std::numbers::pi_v<float> / 6;
+            c.fill(path().circle({34 + 5.5f * std::cos(a), -54 + 5.5f * std::sin(a)}, 3.6f), lighten(k.second, 0.45f));
         }
-        fill(Path().circle({28, -25}, 2.6f), k.trim);
-        // Hair framing the face.
-        fill(Path().move_to({-12.5f, -52}).cubic_to({-13, -66}, {-4, -67}, {0, -66}).cubic_to({-6, -62}, {-9, -58}, {-12.5f, -52}).close(), k.hair);
-        fill(Path().move_to({12.5f, -52}).cubic_to({13, -66}, {4, -67}, {0, -66}).cubic_to({6, -62}, {9, -58}, {12.5f, -52}).close(), k.hair);
+        c.fill(path().circle({34, -54}, 2.8f), k.trim);
+        c.fill(path().ellipse({36, -22}, 5.5f, 4.5f), skin);
     } else {
-        // Jack: a cap with a feather.
-        fill(Path().move_to({-13, -56}).cubic_to({-14, -66}, {-6, -68}, {0, -68}).cubic_to({6, -68}, {14, -66}, {13, -56}).close(), k.hair);
-        Path cap;
-        cap.move_to({-17, -62}).cubic_to({-16, -74}, {16, -76}, {18, -63}).cubic_to({8, -66}, {-8, -66}, {-17, -62}).close();
-        fill(cap, k.second);
-        fill(Path().rect(-15, -63.5f, 32, 2.2f), k.trim);
-        Path feather;
-        feather.move_to({10, -70}).cubic_to({18, -82}, {28, -86}, {34, -84}).cubic_to({28, -80}, {20, -74}, {12, -67}).close();
-        fill(feather, k.robe);
-        line(Polyline().move_to({11, -68}).cubic_to({18, -78}, {26, -83}, {33, -84}), 0.9f, k.trim);
+        // Short hair, a cap with a feather, and a halberd.
+        c.fill(path().move_to({-14, -58}).cubic_to({-15, -69}, {-6, -71}, {0, -71}).cubic_to({6, -71}, {15, -69}, {14, -58})
+                   .cubic_to({10, -64}, {-10, -64}, {-14, -58}).close(), k.hair);
+        draw_line(line(1).move_to({-6, -48.5f}).quad_to({0, -50}, {6, -48.5f}), 1.8f, k.hair);
+        c.fill(path().move_to({-18, -65}).cubic_to({-17, -79}, {17, -81}, {19, -66}).cubic_to({8, -69}, {-8, -69}, {-18, -65}).close(), k.second);
+        c.fill(path().rect(-16, -67, 34, 2.4f), k.trim);
+        c.fill(path().move_to({10, -74}).cubic_to({18, -86}, {28, -90}, {36, -88}).cubic_to({28, -84}, {20, -78}, {13, -71}).close(), k.robe);
+        draw_line(line(1).move_to({11, -72}).cubic_to({18, -82}, {27, -87}, {35, -88}), 0.9f, k.trim);
+        draw_line(line(1).move_to({42, 0}).line_to({40, -66}), 2.6f, Rgba::hex(0x8A5A2B), Cap::Butt);
+        c.fill(path().polygon({{40, -84}, {46, -70}, {40, -64}, {34, -70}}), Rgba::hex(0xB8C2CC));
+        draw_line(line(1).move_to({40, -84}).line_to({46, -70}).line_to({40, -64}).line_to({34, -70}).line_to({40, -84}), 0.8f, k.line);
+        c.fill(path().ellipse({41, -30}, 5.5f, 4.5f), skin);
     }
 }
 
-// The double-headed portrait of the classic sets, in a frame.
+// The double-headed portrait of the classic sets, in a frame. Each half is drawn into a layer
+// the size of that half, which clips it.
 void draw_portrait(Canvas& c, const FaceStyle& s, int suit, int rank, bool dark_paper) {
-    const float fx = 33, fy = 62, fw = kW - 66, fh = kH - 124;
-    const P centre{kW * 0.5f, kH * 0.5f};
+    const int fx = 33, fy = 62, fw = kCardWidth - 66, fh = kCardHeight - 124, half = fh / 2;
     const Rgba suit_col = suit_colour(s, suit);
-    const Rgba tint = dark_paper ? lighten(s.paper_top, 0.06f) : mix(s.paper_top, suit_col, 0.07f);
-    Path frame;
-    frame.round_rect(fx, fy, fw, fh, 5);
-    c.fill(frame, tint);
+    const Rgba tint = dark_paper ? lighten(s.paper_top, 0.07f) : mix(s.paper_top, suit_col, 0.07f);
+    c.fill(Path().round_rect(fx, fy, fw, fh, 5), tint);
     const CourtColours k = court_colours(s, suit, dark_paper);
-    const float sc = (fh * 0.5f - 3) / 86.0f;
-    // Both halves, the lower one turned; each is clipped to its half by drawing into a layer.
-    for (int half = 0; half < 2; ++half) {
-        Canvas layer(c.width(), c.height());
-        Affine t = Affine::translate(centre.x, centre.y) * Affine::scale(sc, sc);
-        if (half == 1) t = turn_half(centre) * t;
-        draw_figure(layer, s, suit, rank, t, k);
-        Path clip;
-        if (half == 0) clip.rect(fx, fy, fw, fh * 0.5f);
-        else clip.rect(fx, fy + fh * 0.5f, fw, fh * 0.5f);
-        layer.mask(clip);
-        c.draw(layer, 0, 0);
-    }
-    Path mid;
-    mid.rect(fx, centre.y - 0.8f, fw, 1.6f);
-    c.fill(mid, mix(k.trim, suit_col, 0.2f));
-    Path edge;
-    edge.round_rect_outline(fx, fy, fw, fh, 5, 1.6f);
-    c.fill(edge, suit_col);
-    // The letter's suit in the two free corners of the frame.
-    draw_suit(c, s, suit, {fx + fw - 12, fy + 13}, 16, false);
-    draw_suit(c, s, suit, {fx + 12, fy + fh - 13}, 16, true);
+    const float sc = (half - 2) / 88.0f;
+    Canvas layer(fw, half);
+    draw_figure(layer, s, suit, rank, Affine::translate(fw * 0.5f, static_cast<float>(half)) * Affine::scale(sc, sc), k);
+    c.draw(layer, fx, fy);
+    Canvas turned(fw, half);
+    draw_figure(turned, s, suit, rank, Affine::translate(fw * 0.5f, 0) * Affine::scale(-sc, -sc), k);
+    c.draw(turned, fx, fy + half);
+    c.fill(Path().rect(fx, fy + half - 0.8f, fw, 1.6f), mix(k.trim, suit_col, 0.3f));
+    c.fill(Path().round_rect_outline(fx, fy, fw, fh, 5, 1.6f), suit_col);
+    // The suit in the two free corners of the frame.
+    draw_suit(c, s, suit, {fx + fw - 11.0f, fy + 12.0f}, 15, false);
+    draw_suit(c, s, suit, {fx + 11.0f, fy + fh - 12.0f}, 15, true);
 }
 
 // One upright figure standing on the lower part of the card, for the large-index sets.
 void draw_bust(Canvas& c, const FaceStyle& s, int suit, int rank, bool dark_paper) {
-    const float top = s.rank_height + s.rank_at.y + 16;
-    const float fx = 18, fw = kW - 36, fy = top, fh = kH - 14 - top;
+    const int top = static_cast<int>(s.rank_height + s.rank_at.y + 16);
+    const int fx = 18, fw = kCardWidth - 36, fy = top, fh = kCardHeight - 14 - top;
     const Rgba suit_col = suit_colour(s, suit);
-    Path frame;
-    frame.round_rect(fx, fy, fw, fh, 8);
-    c.fill(frame, mix(s.paper_top, suit_col, 0.08f));
-    Canvas layer(c.width(), c.height());
-    const float sc = fw / 118.0f;
-    const Affine t = Affine::translate(kW * 0.5f, fy + fh) * Affine::scale(sc, sc);
-    draw_figure(layer, s, suit, rank, t, court_colours(s, suit, dark_paper));
-    layer.mask(frame);
-    c.draw(layer, 0, 0);
-    Path edge;
-    edge.round_rect_outline(fx, fy, fw, fh, 8, 1.8f);
-    c.fill(edge, suit_col);
+    c.fill(Path().round_rect(fx, fy, fw, fh, 8), mix(s.paper_top, suit_col, 0.08f));
+    Canvas layer(fw, fh);
+    // Large enough to fill the frame; the shoulders may run past its sides.
+    const float sc = std::min(fw / 100.0f, (fh - 6) / 90.0f);
+    draw_figure(layer, s, suit, rank, Affine::translate(fw * 0.5f, static_cast<float>(fh)) * Affine::scale(sc, sc),
+                court_colours(s, suit, dark_paper));
+    layer.mask(Path().round_rect(0, 0, fw, fh, 8));
+    c.draw(layer, fx, fy);
+    c.fill(Path().round_rect_outline(fx, fy, fw, fh, 8, 1.8f), suit_col);
 }
 
 // Minimal courts: a thin ring with the letter in it and a small line crown, hat or tiara.

@@ -111,6 +111,15 @@ int main(int argc, char** argv) {
                 if (auto s = get(assets::face_name(set, picks[i]))) blit(sh, *s, g + i * (width + g), g + set * (hh + g), width);
         save(sh, dir + (width == cw ? "/faces_compare.png" : "/faces_compare_small.png"));
     }
+    // Court cards of the classic set and the large-index set, twice the size, to check details.
+    {
+        const int ids[6] = {36, 37, 38, 49, 50, 51};
+        Sheet sh(6 * (2 * cw + gap) + gap, 2 * (2 * ch + gap) + gap, kGrey);
+        for (int row = 0; row < 2; ++row)
+            for (int i = 0; i < 6; ++i)
+                if (auto s = get(assets::face_name(row, ids[i]))) blit(sh, *s, gap + i * (2 * cw + gap), gap + row * (2 * ch + gap), 2 * cw);
+        save(sh, dir + "/courts_zoom.png");
+    }
     // Backs, 8 x 3.
     {
         Sheet sh(8 * (cw + gap) + gap, 3 * (ch + gap) + gap, kGrey);
