@@ -1,5 +1,7 @@
 #include "table/card_manager_script.h"
 
+#include <string>
+
 #include "table/game_manager_script.h"
 
 void CardManagerScript::ShowFace() {
@@ -42,4 +44,17 @@ void CardManagerScript::IdentifyCardPosXAndCardPosYForPileGridAtTheBegining() {
         cardPileGridX = 0;
         cardPileGridZ = slot;
     }
+}
+
+void CardManagerScript::on_start() {
+    object().name = "CardRef[" + std::to_string(cardRef) + "] : " + std::to_string(cardValue);
+    SetDropPointX();
+    cardRefsOfCardsSelected.clear();
+    alternativeOrder.clear();
+    if (gameManagerScript) gameManagerScript->makeCardsGoDirectlyHasBeenActivated = false;
+}
+
+void CardManagerScript::SetDropPointX() {
+    const int foundations = gameManagerScript ? gameManagerScript->tNHP : 4;
+    for (int i = 0; i < static_cast<int>(dropPointX.size()); ++i) dropPointX[i] = i < foundations ? i : i - foundations;
 }

@@ -98,8 +98,11 @@ void build_table(engine::World& world, GameManagerScript& hub) {
     hub.pile = [](engine::World& w, engine::Object* parent) {
         engine::Object* o = w.create("Pile", parent);
         AddCollider(o, "pile");
-        o->add_component<PileManagerScript>();
-        AddPicture(w, o, Picture("pile_with_cards"));
+        auto* pileScript = o->add_component<PileManagerScript>();
+        pileScript->pileIsNotOutSprite = Picture("pile_with_cards");
+        pileScript->pileIsOutSprite = Picture("pile_empty");
+        pileScript->pileIsReallyOutSprite = Picture("pile_really_empty");
+        pileScript->pileRenderer = AddPicture(w, o, pileScript->pileIsNotOutSprite);
         return o;
     };
 
@@ -114,6 +117,9 @@ void build_table(engine::World& world, GameManagerScript& hub) {
     hub.startAGame = engine::audio_clips().get("startAGame");
     hub.moveCardToHPSound = engine::audio_clips().get("moveCardToHPSound");
     hub.tiltSound = engine::audio_clips().get("tiltSound");
+    hub.pileSound = engine::audio_clips().get("pileSound");
+    for (std::size_t k = 0; k < hub.multiplierSound.size(); ++k)
+        hub.multiplierSound[k] = engine::audio_clips().get("multiplierSound" + std::to_string(k));
 }
 
 }  // namespace game

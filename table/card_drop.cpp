@@ -1,0 +1,240 @@
+// The first half of the drop routine: the eleven drop points, the choice of target,
+// the Klondike legality rules, putting refused cards back and explaining the refusal.
+#include <string>
+
+#include "localization/language_script.h"
+#include "table/card_manager_script.h"
+#include "table/game_manager_script.h"
+
+namespace {
+
+float PlaneDistance(engine::Vec3 a, engine::Vec3 b) {
+    return engine::Vec3{a.x, a.y, 0}.distance(engine::Vec3{b.x, b.y, 0});
+}
+
+engine::Vec3 Flat(engine::Vec3 p) { return {p.x, p.y, 0}; }
+
+bool IsRed(int value) {
+    const int suit = value / 13;
+    return suit == 1 || suit == 3;
+}
+
+// The rank word of rank index n (0 ace .. 12 king).
+std::string RankWord(const LanguageScript& lg, int n) {
+    if (n == 0) return lg.Ace();
+    if (n >= 1 && n <= 9) return std::to_string(n + 1);
+    if (n == 10) return lg.Jack();
+    if (n == 11) return lg.Queen();
+    if (n == 12) return lg.King();
+    return {};
+}
+
+// The suit phrase of a card's suit (value / 13: 0 clubs, 1 diamonds, 2 spades, 3 hearts).
+std::string SuitPhrase(const LanguageScript& lg, int suit) {
+    switch (suit) {
+    case 0: return lg.OfClub();
+    case 1: return lg.OfDiamond();
+    case 2: return lg.OfSpade();
+    case 3: return lg.OfHeart();
+    default: return {};
+    }
+}
+
+}  // namespace
+
+void CardManagerScript::ToDoOnMouseUpTwo() {
+    GameManagerScript& hub = *gameManagerScript;
+    if (hub.playerHasWon || BoardIsPaused() || !cardClickable) return;
+    hub.CalculateNumberOfHiddenCardInAVP();
+    DetermineAvailableDropPointsAndDropPointsPositions();
+    if (ReleaseIsATap()) {
+        chosenDropPoint = chosenDropPointToTryToSendTheCardDirectly;
+        realDistance = 0.5f;
+    } else {
+        FindTheClosestDropPoint();
+    }
+    CheckIfMoveIsPossible();
+    cardIsDroppedCloseEnough = realDistance <= 1.2f;
+    if (!cardIsDroppedCloseEnough) PutBackTheCardsAtTheirInitialPositions();
+    if (!moveIsPossible) {
+        PutBackTheCardsAtTheirInitialPositions();
+        ShowTutorialToExplainTheReasonWhyTheCardWasPutBackAtItsInitialPosition();
+    }
+    if (!cardIsDroppedCloseEnough || !moveIsPossible) return;
+    ApplyTheMove();
+}
+
+void CardManagerScript::DetermineAvailableDropPointsAndDropPointsPositions() {
+    GameManagerScript& hub = *gameManagerScript;
+    hub.CalculateAdjustedCardInterspaceY();
+    hub.DetermineVPRealLength();
+    hub.DetermineVPCurrentLength();
+    for (int f = 0; f < 4; ++f) {
+        availableDropPoints[f] = hub.horizontalPlacementRef[f];
+        availableDropPointPosition[f] =
+            hub.horizontalPlacementRef[f] ? Flat(hub.horizontalPlacementRef[f]->transform.position()) : engine::Vec3{};
+    }
+    for (int c = 0; c < 7; ++c) {
+        engine::Object* placeholder = hub.verticalPlacementRef[c];
+        availableDropPoints[4 + c] = placeholder;
+        engine::Vec3 p = placeholder ? Flat(placeholder->transform.position()) : engine::Vec3{};
+        const int top = c < static_cast<int>(hub.currentVPTopDetails.size())
+                            ? hub.currentVPTopDetails[c].CurrentVPTopDetailsRef
+                            : -1;
+        if (top >= 0 && top < 52) {
+            if (top == cardRef) {
+                // Its own column: the card above it, or the empty place.
+                const int above = hub.ReturnTheCardAboveCardTestedInAnVP(cardRef);
+                if (above >= 0 && above < 52) p = Flat(hub.cardRef[above]->transform.position());
+            } else {
+                p = Flat(hub.cardRef[top]->transform.position());
+            }
+        }
+        availableDropPointPosition[4 + c] = p;
+    }
+}
+
+void CardManagerScript::FindTheClosestDropPoint() {
+    vector2CurrentCardWorldPosition = {currentCardWorldPosition.x, currentCardWorldPosition.y};
+    const engine::Vec3 card = Flat(currentCardWorldPosition);
+    chosenDropPoint = 0;
+    closestDistance = PlaneDistance(card, availableDropPointPosition[0]);
+    for (int p = 1; p < 11; ++p) {
+        const float d = PlaneDistance(card, availableDropPointPosition[p]);
+        if (d < closestDistance) {
+            closestDistance = d;
+            chosenDropPoint = p;
+        }
+    }
+    realDistance = closestDistance;
+}
+
+void CardManagerScript::CheckIfMoveIsPossible() {
+    CheckIfCardDroppedIsAKing();
+    CheckIfCardDroppedIsAnAce();
+    CheckIfCardIsDroppedOnAVPOrAnHP();
+    CheckIfMultiplesCardsAreDroppedOnAnHP();
+    CheckIfTheVPIsEmpty();
+    CheckIfTheHPIsEmpty();
+    GameManagerScript& hub = *gameManagerScript;
+    const int v = cardValue;
+    moveIsPossible = false;
+    if (cardIsDroppedOnAVP) {
+        const int c = dropPointX[chosenDropPoint];
+        if (theVPIsEmpty) {
+            moveIsPossible = cardDroppedIsAKing;
+        } else if (!cardDroppedIsAKing) {
+            const int length = c < static_cast<int>(hub.currentLenghtOfVP.size()) ? hub.currentLenghtOfVP[c] : 0;
+            const int t = hub.cardsVPGrid.value(c, length - 1);
+            moveIsPossible = t >= 0 && (v % 26 - 12 == t % 26 || v % 26 + 14 == t % 26);
+        }
+    } else if (cardIsDroppedOnAnHP && !multipleCardsAreDroppedOnAnHP) {
+        const int f = dropPointX[chosenDropPoint];
+        if (theHPIsEmpty) {
+            moveIsPossible = cardDroppedIsAnAs;
+        } else if (!cardDroppedIsAnAs) {
+            hub.DetermineHPCurrentLength();
+            const int length = f < static_cast<int>(hub.currentLenghtOfHP.size()) ? hub.currentLenghtOfHP[f] : 0;
+            const int t = hub.cardsHPGrid.value(f, length - 1);
+            moveIsPossible = t >= 0 && v == t + 1;
+        }
+    }
+}
+
+void CardManagerScript::CheckIfCardDroppedIsAKing() { cardDroppedIsAKing = cardValue % 13 == 12; }
+void CardManagerScript::CheckIfCardDroppedIsAnAce() { cardDroppedIsAnAs = cardValue % 13 == 0; }
+
+void CardManagerScript::CheckIfCardIsDroppedOnAVPOrAnHP() {
+    cardIsDroppedOnAnHP = chosenDropPoint < 4;
+    cardIsDroppedOnAVP = chosenDropPoint >= 4;
+}
+
+void CardManagerScript::CheckIfMultiplesCardsAreDroppedOnAnHP() {
+    multipleCardsAreDroppedOnAnHP = cardRefsOfCardsSelected.size() > 1 && cardIsDroppedOnAnHP;
+}
+
+void CardManagerScript::CheckIfTheVPIsEmpty() {
+    theVPIsEmpty = cardIsDroppedOnAVP && gameManagerScript->cardsVPGrid.value(dropPointX[chosenDropPoint], 0) == -1;
+}
+
+void CardManagerScript::CheckIfTheHPIsEmpty() {
+    theHPIsEmpty = cardIsDroppedOnAnHP && gameManagerScript->cardsHPGrid.value(dropPointX[chosenDropPoint], 0) == -1;
+}
+
+void CardManagerScript::PutBackTheCardsAtTheirInitialPositions() {
+    GameManagerScript& hub = *gameManagerScript;
+    hub.CalculateAdjustedCardInterspaceY();
+    const bool flies = PlaneDistance(object().transform.position(), cardInitialPosition) > 0.05f;
+    if (!flies && hub.anAnimationIsRunning) return;
+    const int column = cardIsDraggedFromVP ? cardVPGridX : -1;
+    for (std::size_t i = 0; i < cardRefsOfCardsSelected.size(); ++i) {
+        const int ref = cardRefsOfCardsSelected[i];
+        if (ref < 0 || ref >= 52 || !hub.cardRef[ref]) continue;
+        const float k = static_cast<float>(i);
+        engine::Vec3 place = cardInitialPosition + engine::Vec3{0, 0, -k};
+        if (column >= 0 && column < static_cast<int>(hub.adjustedCardInterspaceY.size()))
+            place.y -= hub.adjustedCardInterspaceY[column] * k;
+        if (flies)
+            hub.start_routine(hub.MoveInput(hub.cardRef[ref], place.x, place.y, place.z, hub.moveCurve, false, 1, false));
+        else
+            hub.cardRef[ref]->transform.set_position(place);
+    }
+}
+
+void CardManagerScript::ShowTutorialToExplainTheReasonWhyTheCardWasPutBackAtItsInitialPosition() {
+    GameManagerScript& hub = *gameManagerScript;
+    if (hub.playerHasWon || !hub.lgScript) return;
+    const int target = dropPointX[chosenDropPoint];
+    // A refusal on the cards' own place says nothing.
+    if (cardIsDroppedOnAVP && cardIsDraggedFromVP && target == cardVPGridX) return;
+    if (cardIsDroppedOnAnHP && cardIsDraggedFromHP && target == cardHPGridX) return;
+    const LanguageScript& lg = *hub.lgScript;
+    theCardWasDroppedOnAnAce = theCardWasDroppedOnAKing = false;
+    std::string message;
+    if (cardIsDroppedOnAVP) {
+        if (theVPIsEmpty) {
+            message = lg.OnlyKings();
+        } else {
+            const int length = target < static_cast<int>(hub.currentLenghtOfVP.size()) ? hub.currentLenghtOfVP[target] : 0;
+            tmpCardValueTheCardIsDroppedOn = hub.cardsVPGrid.value(target, length - 1);
+            theCardWasDroppedOnAnAce = tmpCardValueTheCardIsDroppedOn % 13 == 0;
+            if (theCardWasDroppedOnAnAce) {
+                message = lg.CantPutCardOnAce();
+            } else {
+                TransformTheCardValueTheCardIsDroppedOnIntoAString();
+                message = lg.YouMustPutA(previousTmpCardValueString + " " + cardColorString);
+            }
+        }
+    } else {
+        if (theHPIsEmpty) {
+            message = lg.OnlyAces();
+        } else {
+            hub.DetermineHPCurrentLength();
+            const int length = target < static_cast<int>(hub.currentLenghtOfHP.size()) ? hub.currentLenghtOfHP[target] : 0;
+            tmpCardValueTheCardIsDroppedOn = hub.cardsHPGrid.value(target, length - 1);
+            theCardWasDroppedOnAKing = tmpCardValueTheCardIsDroppedOn % 13 == 12;
+            if (theCardWasDroppedOnAKing) {
+                message = lg.CantPutOnKing();
+            } else {
+                TransformTheCardValueTheCardIsDroppedOnIntoAString();
+                message = lg.YouMustPutA(previousTmpCardValueString + cardColorString);
+            }
+        }
+    }
+    if (tmpCardValueTheCardIsDroppedOn < 0 && !theVPIsEmpty && !theHPIsEmpty) return;  // no card to name
+    hub.ShowMessageInTutorialBox(message);
+}
+
+void CardManagerScript::TransformTheCardValueTheCardIsDroppedOnIntoAString() {
+    const LanguageScript& lg = *gameManagerScript->lgScript;
+    const int t = tmpCardValueTheCardIsDroppedOn;
+    if (cardIsDroppedOnAVP) {
+        // One rank lower, the other colour.
+        previousTmpCardValueString = RankWord(lg, t % 13 - 1);
+        cardColorString = IsRed(t) ? lg.OfSpadeOr() : lg.OfHeartOr();
+    } else {
+        // The next rank of the same suit.
+        previousTmpCardValueString = RankWord(lg, t % 13 + 1);
+        cardColorString = SuitPhrase(lg, t / 13);
+    }
+}
