@@ -25,6 +25,8 @@ public:
     }
     bool pressed = false;  // held down right now (set by the event system)
 
+    void on_destroy() override;  // a press in progress forgets it
+
 private:
     std::vector<std::function<void()>> listeners_;
 };

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include "engine/render/fonts.h"
 #include "engine/scene/object.h"
+#include "engine/ui/button.h"
+#include "engine/ui/event_system.h"
 
 namespace engine {
 
@@ -36,13 +39,26 @@ Vec2 estimate(const Text& t, float max_width) {
 }  // namespace
 
 void set_text_measurer(const TextMeasurer* m) { g_measurer = m; }
-const TextMeasurer* text_measurer() { return g_measurer; }
 
-float Text::preferred_width() const { return g_measurer ? g_measurer->measure(*this, 0).x : estimate(*this, 0).x; }
+// The real fonts measure whenever they are installed, window or not, so layout never
+// depends on the backend.
+const TextMeasurer* text_measurer() {
+    if (g_measurer) return g_measurer;
+    static const FontMeasurer fonts;
+    return Fonts::get() ? &fonts : nullptr;
+}
+
+float Text::preferred_width() const {
+    const TextMeasurer* m = text_measurer();
+    return m ? m->measure(*this, 0).x : estimate(*this, 0).x;
+}
 
 float Text::preferred_height() const {
     const float w = wrap ? object().rect.size().x : 0;
-    return g_measurer ? g_measurer->measure(*this, w).y : estimate(*this, w).y;
+    const TextMeasurer* m = text_measurer();
+    return m ? m->measure(*this, w).y : estimate(*this, w).y;
 }
+
+void Button::on_destroy() { ui_events_forget(this); }
 
 }  // namespace engine

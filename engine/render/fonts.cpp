@@ -1,0 +1,457 @@
+#include "engine/render/fonts.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_ttf.h>
+#include <fontconfig/fontconfig.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <mutex>
+#include <strings.h>
+#include <unordered_map>
+
+namespace engine {
+
+// ---- UTF-8 ----
+
+char32_t next_code_point(std::string_view s, std::size_t& i) {
+    const auto b = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
+    const unsigned char c = b(i);
+    int extra = 0;
+    char32_t cp = c;
+    if (c < 0x80) {
+        ++i;
+        return cp;
+    } else if ((c & 0xE0) == 0xC0) {
+        extra = 1, cp = c & 0x1F;
+    } else if ((c & 0xF0) == 0xE0) {
+        extra = 2, cp = c & 0x0F;
+    } else if ((c & 0xF8) == 0xF0) {
+        extra = 3, cp = c & 0x07;
+    } else {
+        ++i;
+        return 0xFFFD;  // a stray continuation byte
+    }
+    if (i + static_cast<std::size_t>(extra) >= s.size()) {
+        i = s.size();
+        return 0xFFFD;  // cut short
+    }
+    for (int k = 1; k <= extra; ++k) {
+        const unsigned char n = b(i + static_cast<std::size_t>(k));
+        if ((n & 0xC0) != 0x80) {
+            i += static_cast<std::size_t>(k);
+            return 0xFFFD;
+        }
+        cp = (cp << 6) | (n & 0x3F);
+    }
+    i += static_cast<std::size_t>(extra) + 1;
+    return cp;
+}
+
+void append_utf8(std::string& out, char32_t cp) {
+    if (cp < 0x80) {
+        out += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        out += static_cast<char>(0xC0 | (cp >> 6));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
+        out += static_cast<char>(0xE0 | (cp >> 12));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (cp >> 18));
+        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+}
+
+namespace {
+
+// The script a code point belongs to, or null for shared ones (spaces, digits, punctuation, marks).
+const char* script_of(char32_t c) {
+    if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= 0xC0 && c <= 0x24F && c != 0xD7 && c != 0xF7) ||
+        (c >= 0x1E00 && c <= 0x1EFF))
+        return "Latn";
+    if (c >= 0x370 && c <= 0x3FF) return "Grek";
+    if (c >= 0x1F00 && c <= 0x1FFF) return "Grek";
+    if (c >= 0x400 && c <= 0x52F) return "Cyrl";
+    if (c >= 0xE00 && c <= 0xE7F) return (c >= 0xE31 && c <= 0xE3A) || (c >= 0xE47 && c <= 0xE4E) ? nullptr : "Thai";
+    if ((c >= 0x1100 && c <= 0x11FF) || (c >= 0x3130 && c <= 0x318F) || (c >= 0xAC00 && c <= 0xD7AF)) return "Hang";
+    if (c >= 0x3040 && c <= 0x309F) return "Hira";
+    if ((c >= 0x30A0 && c <= 0x30FF) || (c >= 0x31F0 && c <= 0x31FF)) return "Kana";
+    if ((c >= 0x4E00 && c <= 0x9FFF) || (c >= 0x3400 && c <= 0x4DBF) || (c >= 0xF900 && c <= 0xFAFF) ||
+        (c >= 0x20000 && c <= 0x2FFFF))
+        return "Hani";
+    return nullptr;
+}
+
+bool is_cjk_script(const char* s) {
+    return s && (!std::strcmp(s, "Hani") || !std::strcmp(s, "Hira") || !std::strcmp(s, "Kana") || !std::strcmp(s, "Hang"));
+}
+
+// Characters that may break a line on either side, as in Chinese and Japanese.
+bool breaks_around(char32_t c) {
+    const char* s = script_of(c);
+    if (s && !std::strcmp(s, "Hang")) return false;  // Korean breaks at spaces
+    return is_cjk_script(s) || (c >= 0x3000 && c <= 0x303F) || (c >= 0xFF00 && c <= 0xFFEF);
+}
+
+// Marks that attach to the previous character: never break before them.
+bool is_mark(char32_t c) {
+    return (c >= 0x300 && c <= 0x36F) || c == 0xE31 || (c >= 0xE34 && c <= 0xE3A) || (c >= 0xE47 && c <= 0xE4E) ||
+           (c >= 0x1AB0 && c <= 0x1AFF) || (c >= 0x20D0 && c <= 0x20FF) || (c >= 0xFE20 && c <= 0xFE2F) ||
+           c == 0x200D || (c >= 0xFE00 && c <= 0xFE0F);
+}
+
+struct Candidate {
+    std::vector<const char*> families;
+    bool cjk;
+    const char* language;
+};
+
+// Finds `family` with fontconfig; empty when the installed match is another family.
+bool match_font(const char* family, bool bold, std::string* file, int* index) {
+    FcPattern* pat = FcPatternCreate();
+    FcPatternAddString(pat, FC_FAMILY, reinterpret_cast<const FcChar8*>(family));
+    FcPatternAddInteger(pat, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+    FcPatternAddInteger(pat, FC_SLANT, FC_SLANT_ROMAN);
+    FcConfigSubstitute(nullptr, pat, FcMatchPattern);
+    FcDefaultSubstitute(pat);
+    FcResult result;
+    FcPattern* found = FcFontMatch(nullptr, pat, &result);
+    FcPatternDestroy(pat);
+    if (!found) return false;
+    bool same = false;
+    FcChar8* name = nullptr;
+    for (int k = 0; FcPatternGetString(found, FC_FAMILY, k, &name) == FcResultMatch; ++k)
+        if (strcasecmp(reinterpret_cast<const char*>(name), family) == 0) same = true;
+    FcChar8* path = nullptr;
+    int idx = 0;
+    if (same && FcPatternGetString(found, FC_FILE, 0, &path) == FcResultMatch) {
+        FcPatternGetInteger(found, FC_INDEX, 0, &idx);
+        *file = reinterpret_cast<const char*>(path);
+        *index = idx;
+    } else {
+        same = false;
+    }
+    FcPatternDestroy(found);
+    return same;
+}
+
+std::string g_language = "English";
+
+}  // namespace
+
+// ---- the chain ----
+
+Fonts* Fonts::get() {
+    static Fonts* instance = [] {
+        auto* f = new Fonts();
+        if (!f->init()) {
+            delete f;
+            return static_cast<Fonts*>(nullptr);
+        }
+        return f;
+    }();
+    return instance;
+}
+
+bool Fonts::init() {
+    if (!TTF_WasInit() && TTF_Init() != 0) return false;
+    if (!FcInit()) return false;
+    const std::vector<Candidate> candidates = {
+        {{"DejaVu Sans"}, false, ""},
+        {{"Loma", "Garuda", "Norasi", "Waree", "Kinnari", "Umpush"}, false, ""},
+        {{"Noto Sans CJK SC"}, true, "ChineseSimplified"},
+        {{"Noto Sans CJK TC"}, true, "ChineseTraditional"},
+        {{"Noto Sans CJK JP"}, true, "Japanese"},
+        {{"Noto Sans CJK KR"}, true, "Korean"},
+    };
+    for (const auto& c : candidates) {
+        for (const char* fam : c.families) {
+            Face f;
+            if (!match_font(fam, false, &f.file, &f.index)) continue;
+            if (!match_font(fam, true, &f.bold_file, &f.bold_index)) f.bold_file.clear();
+            f.family = fam;
+            f.cjk = c.cjk;
+            f.cjk_language = c.language;
+            f.probe = TTF_OpenFontIndex(f.file.c_str(), 16, f.index);
+            if (!f.probe) continue;
+            faces_.push_back(std::move(f));
+            break;
+        }
+    }
+    if (faces_.empty()) return false;
+    set_language(g_language);
+    return true;
+}
+
+Fonts::~Fonts() {
+    for (auto& o : open_) TTF_CloseFont(o.font);
+    for (auto& f : faces_) TTF_CloseFont(f.probe);
+}
+
+void Fonts::set_language(std::string_view language) {
+    order_.clear();
+    for (std::size_t i = 0; i < faces_.size(); ++i)
+        if (!faces_[i].cjk) order_.push_back(static_cast<int>(i));
+    for (std::size_t i = 0; i < faces_.size(); ++i)
+        if (faces_[i].cjk && faces_[i].cjk_language == language) order_.push_back(static_cast<int>(i));
+    for (std::size_t i = 0; i < faces_.size(); ++i)
+        if (faces_[i].cjk && faces_[i].cjk_language != language) order_.push_back(static_cast<int>(i));
+    coverage_.clear();
+    widths_.clear();
+}
+
+void set_text_language(const std::string& language) {
+    g_language = language;
+    if (Fonts* f = Fonts::get()) f->set_language(language);
+}
+
+int Fonts::face_for(char32_t cp) const {
+    auto it = coverage_.find(cp);
+    if (it != coverage_.end()) return it->second;
+    int found = -1;
+    for (int f : order_)
+        if (TTF_GlyphIsProvided32(faces_[static_cast<std::size_t>(f)].probe, cp)) {
+            found = f;
+            break;
+        }
+    coverage_.emplace(cp, found);
+    return found;
+}
+
+_TTF_Font* Fonts::font(int face, int size, bool bold) {
+    size = std::clamp(size, 1, 1000);
+    for (auto& o : open_)
+        if (o.face == face && o.size == size && o.bold == bold) return o.font;
+    const Face& f = faces_[static_cast<std::size_t>(face)];
+    const bool own_bold = bold && !f.bold_file.empty();
+    TTF_Font* font = own_bold ? TTF_OpenFontIndex(f.bold_file.c_str(), size, f.bold_index)
+                              : TTF_OpenFontIndex(f.file.c_str(), size, f.index);
+    if (!font) return nullptr;
+    if (bold && !own_bold) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
+    TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
+    TTF_SetFontDirection(font, TTF_DIRECTION_LTR);
+    open_.push_back({face, size, bold, font});
+    return font;
+}
+
+std::vector<Fonts::Run> Fonts::runs(std::string_view line) const {
+    std::vector<Run> out;
+    std::size_t i = 0;
+    while (i < line.size()) {
+        const std::size_t start = i;
+        const char32_t cp = next_code_point(line, i);
+        const char* script = script_of(cp);
+        if (!out.empty()) {
+            Run& r = out.back();
+            const bool same_face = TTF_GlyphIsProvided32(faces_[static_cast<std::size_t>(r.face)].probe, cp);
+            const bool shared = !script;
+            const bool same_script = script && (std::strcmp(script, r.script) == 0 ||
+                                                (is_cjk_script(script) && is_cjk_script(r.script)) ||
+                                                !std::strcmp(r.script, "Zyyy"));
+            if (same_face && (shared || same_script) && (shared || face_for(cp) == r.face)) {
+                if (script && !std::strcmp(r.script, "Zyyy")) r.script = script;
+                r.utf8.append(line.substr(start, i - start));
+                continue;
+            }
+        }
+        int face = face_for(cp);
+        if (face < 0) face = order_.empty() ? 0 : order_.front();
+        out.push_back({std::string(line.substr(start, i - start)), face, script ? script : "Zyyy"});
+    }
+    return out;
+}
+
+float Fonts::width_of(std::string_view s, int size, bool bold) {
+    if (s.empty()) return 0;
+    std::string key = std::to_string(size) + (bold ? "b|" : "|");
+    key.append(s);
+    auto it = widths_.find(key);
+    if (it != widths_.end()) return it->second;
+    float w = 0;
+    for (const Run& r : runs(s)) {
+        TTF_Font* f = font(r.face, size, bold);
+        if (!f) continue;
+        TTF_SetFontScriptName(f, r.script);
+        int rw = 0, rh = 0;
+        if (TTF_SizeUTF8(f, r.utf8.c_str(), &rw, &rh) == 0) w += static_cast<float>(rw);
+    }
+    if (widths_.size() > 50000) widths_.clear();
+    widths_.emplace(std::move(key), w);
+    return w;
+}
+
+Fonts::Layout Fonts::layout(std::string_view text, int size, bool bold, float max_width, float line_spacing) {
+    Layout out;
+    size = std::clamp(size, 1, 1000);
+    TTF_Font* base = font(order_.empty() ? 0 : order_.front(), size, bold);
+    const float skip = base ? static_cast<float>(TTF_FontLineSkip(base)) : size * 1.17f;
+    out.line_height = skip * line_spacing;
+    out.line_spacing = line_spacing;
+
+    // Tokens end after spaces and around CJK characters; a line breaks between tokens.
+    auto flush_paragraph = [&](std::string_view para) {
+        Line line;
+        float trailing = 0;  // width of the spaces at the end of `line`
+        std::string pending_spaces;
+        auto end_line = [&] {
+            out.lines.push_back(std::move(line));
+            line = {};
+            trailing = 0;
+            pending_spaces.clear();
+        };
+        auto add_piece = [&](const std::string& word, float w, const std::string& spaces) {
+            if (max_width > 0 && !line.utf8.empty() && line.width + trailing + w > max_width + 0.01f) end_line();
+            if (!line.utf8.empty()) {
+                line.utf8 += pending_spaces;
+                line.width += trailing;
+            }
+            line.utf8 += word;
+            line.width += w;
+            pending_spaces = spaces;
+            trailing = spaces.empty() ? 0 : width_of(spaces, size, bold);
+        };
+        std::size_t i = 0;
+        while (i < para.size()) {
+            // One token: a word (or one CJK character) and the spaces after it.
+            std::string word, spaces;
+            while (i < para.size()) {
+                std::size_t j = i;
+                const char32_t cp = next_code_point(para, j);
+                if (cp == ' ' || cp == '\t') break;
+                if (breaks_around(cp) && !word.empty()) break;
+                word.append(para.substr(i, j - i));
+                i = j;
+                if (breaks_around(cp)) {
+                    // Marks and closing punctuation stay with the character.
+                    while (i < para.size()) {
+                        std::size_t k = i;
+                        const char32_t n = next_code_point(para, k);
+                        if (!is_mark(n)) break;
+                        word.append(para.substr(i, k - i));
+                        i = k;
+                    }
+                    break;
+                }
+            }
+            while (i < para.size() && (para[i] == ' ' || para[i] == '\t')) spaces += para[i++];
+            float w = width_of(word, size, bold);
+            if (max_width > 0 && w > max_width && word.size() > 1) {
+                // Too long for a line on its own: break between characters, never before a mark.
+                std::string piece;
+                std::size_t k = 0;
+                while (k < word.size()) {
+                    std::size_t m = k;
+                    next_code_point(word, m);
+                    while (m < word.size()) {
+                        std::size_t n = m;
+                        if (!is_mark(next_code_point(word, n))) break;
+                        m = n;
+                    }
+                    const std::string cluster = word.substr(k, m - k);
+                    const float pw = width_of(piece + cluster, size, bold);
+                    if (!piece.empty() && pw > max_width) {
+                        add_piece(piece, width_of(piece, size, bold), "");
+                        end_line();
+                        piece.clear();
+                    }
+                    piece += cluster;
+                    k = m;
+                }
+                add_piece(piece, width_of(piece, size, bold), spaces);
+            } else {
+                add_piece(word, w, spaces);
+            }
+        }
+        end_line();
+    };
+
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t nl = text.find('\n', start);
+        std::string_view para = text.substr(start, nl == std::string_view::npos ? std::string_view::npos : nl - start);
+        if (!para.empty() && para.back() == '\r') para.remove_suffix(1);
+        flush_paragraph(para);
+        if (nl == std::string_view::npos) break;
+        start = nl + 1;
+    }
+    for (auto& l : out.lines) out.width = std::max(out.width, l.width);
+    out.height = out.line_height * static_cast<float>(out.lines.size());
+    return out;
+}
+
+SDL_Surface* Fonts::render(const Layout& layout, int size, bool bold, int align) {
+    size = std::clamp(size, 1, 1000);
+    TTF_Font* base = font(order_.empty() ? 0 : order_.front(), size, bold);
+    if (!base || layout.lines.empty()) return nullptr;
+    const int ascent = TTF_FontAscent(base);
+    const float step = static_cast<float>(TTF_FontLineSkip(base)) * layout.line_spacing;
+    // Line widths at this size (the layout may have been made at another).
+    std::vector<int> widths;
+    int widest = 1;
+    for (const auto& l : layout.lines) {
+        const int w = static_cast<int>(std::ceil(width_of(l.utf8, size, bold)));
+        widths.push_back(w);
+        widest = std::max(widest, w);
+    }
+    const int height = std::max(TTF_FontHeight(base),
+                                static_cast<int>(std::ceil(step * static_cast<float>(layout.lines.size()))));
+    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, widest, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!out) return nullptr;
+    SDL_FillRect(out, nullptr, 0x00FFFFFF);
+    const SDL_Color white{255, 255, 255, 255};
+    for (std::size_t li = 0; li < layout.lines.size(); ++li) {
+        int x = align == 0 ? 0 : align == 1 ? (widest - widths[li]) / 2 : widest - widths[li];
+        const int top = static_cast<int>(std::lround(step * static_cast<float>(li)));
+        for (const Run& r : runs(layout.lines[li].utf8)) {
+            TTF_Font* f = font(r.face, size, bold);
+            if (!f) continue;
+            TTF_SetFontScriptName(f, r.script);
+            int advance = 0, h = 0;
+            TTF_SizeUTF8(f, r.utf8.c_str(), &advance, &h);
+            SDL_Surface* s = TTF_RenderUTF8_Blended(f, r.utf8.c_str(), white);
+            if (s) {
+                SDL_Surface* argb = s->format->format == SDL_PIXELFORMAT_ARGB8888
+                                        ? s
+                                        : SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+                if (argb) {
+                    // Runs may overhang each other: keep the stronger coverage.
+                    const int y0 = top + ascent - TTF_FontAscent(f);
+                    for (int yy = 0; yy < argb->h; ++yy) {
+                        const int dy = y0 + yy;
+                        if (dy < 0 || dy >= out->h) continue;
+                        const auto* src = reinterpret_cast<const std::uint32_t*>(
+                            static_cast<const std::uint8_t*>(argb->pixels) + yy * argb->pitch);
+                        auto* dst = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(out->pixels) +
+                                                                    dy * out->pitch);
+                        for (int xx = 0; xx < argb->w; ++xx) {
+                            const int dx = x + xx;
+                            if (dx < 0 || dx >= out->w) continue;
+                            const std::uint32_t a = src[xx] >> 24;
+                            if (a > (dst[dx] >> 24)) dst[dx] = (a << 24) | 0x00FFFFFFu;
+                        }
+                    }
+                    if (argb != s) SDL_FreeSurface(argb);
+                }
+                SDL_FreeSurface(s);
+            }
+            x += advance;
+        }
+    }
+    return out;
+}
+
+// ---- measuring ----
+
+Vec2 FontMeasurer::measure(const Text& text, float max_width) const {
+    Fonts* f = Fonts::get();
+    if (!f) return {};
+    const auto l = f->layout(text.text, text.font_size, text.style == FontStyle::Bold, max_width, text.line_spacing);
+    return {l.width, l.height};
+}
+
+}  // namespace engine
