@@ -38,7 +38,7 @@ void build_options_panel(engine::World& world, engine::Object* canvas, CoreBoard
     board.pauseBody = body;
 
     engine::Object* panel = Rect(world, body, "Panel", {0.5f, 0.5f}, {0, 0}, {700, 960});
-    core_ui::Picture(panel, core_art::kPanel, engine::Color::rgb(18, 70, 44), true);
+    core_ui::Picture(panel, core_art::kPanel, {}, true);
 
     // Labels 28 and 29: the title and the opening text.
     Label(world, panel, "Title", {0.5f, 0.5f}, {0, 410}, {600, 80}, "Options\n", 48, kText, engine::FontStyle::Bold);
@@ -78,11 +78,11 @@ void build_options_panel(engine::World& world, engine::Object* canvas, CoreBoard
         const float x = i < 6 ? -170.0f : 170.0f;
         const float y = 160.0f - 82.0f * static_cast<float>(i < 6 ? i : i - 6);
         engine::Object* row = Rect(world, panel, std::string(r.name) + "Row", {0.5f, 0.5f}, {x, y}, {330, 76});
-        engine::Object* caption = Rect(world, row, "Caption", {0.5f, 0.5f}, {-55, 0}, {220, 76});
+        engine::Object* caption = Rect(world, row, "Caption", {0.5f, 0.5f}, {-45, 0}, {240, 76});
         auto* captionButton = caption->add_component<engine::Button>();
         auto* captionText = caption->add_component<engine::Text>();
         captionText->text = r.caption;
-        captionText->font_size = 28;
+        captionText->font_size = 26;
         captionText->color = kText;
         captionText->alignment = engine::TextAlign::MiddleLeft;
         captionText->wrap = false;
@@ -90,7 +90,7 @@ void build_options_panel(engine::World& world, engine::Object* canvas, CoreBoard
         auto describe = r.describe;
         captionButton->add_listener([&hub, describe] { (hub.*describe)(); });
 
-        engine::Object* sw = Rect(world, row, "Switch", {0.5f, 0.5f}, {110, 0}, {100, 54});
+        engine::Object* sw = Rect(world, row, "Switch", {0.5f, 0.5f}, {125, 0}, {88, 48});
         auto toggle = r.toggle;
         core_ui::PictureButton(sw, core_art::kSwitchOn, [&menu, toggle] { (menu.*toggle)(); });
         menu.*(r.image) = sw->get_component<engine::Image>();

@@ -39,7 +39,7 @@ void build_popups(engine::World& world, engine::Object* canvas, GameManagerScrip
     engine::Object* dialogue = core_ui::Stretch(world, canvas, "DialoguePopUp");
     hub.DialoguePopUp = dialogue;
     engine::Object* dPanel = Rect(world, dialogue, "Panel", {0.5f, 0.5f}, {0, 0}, {620, 520});
-    core_ui::Picture(dPanel, core_art::kPopUp, engine::Color::rgb(18, 70, 44), true);
+    core_ui::Picture(dPanel, core_art::kPopUp, {}, true);
     hub.dialoguePopUpTopText =
         Label(world, dPanel, "Title", {0.5f, 0.5f}, {0, 200}, {560, 80}, "Pause\n", 44, kText, engine::FontStyle::Bold);
     engine::Object* picture = Rect(world, dPanel, "Picture", {0.5f, 0.5f}, {0, 0}, {70, 70});
@@ -57,7 +57,7 @@ void build_popups(engine::World& world, engine::Object* canvas, GameManagerScrip
     engine::Object* coins = core_ui::Stretch(world, canvas, "coinsPopUp");
     hub.coinsPopUp = coins;
     engine::Object* cPanel = Rect(world, coins, "Panel", {0.5f, 0.5f}, {0, 0}, {620, 520});
-    core_ui::Picture(cPanel, core_art::kPopUp, engine::Color::rgb(18, 70, 44), true);
+    core_ui::Picture(cPanel, core_art::kPopUp, {}, true);
     Label(world, cPanel, "Title", {0.5f, 1}, {0, -50}, {560, 80}, "Store\n", 44, kText, engine::FontStyle::Bold);
     engine::Object* cPicture = Rect(world, cPanel, "Picture", {0.5f, 1}, {0, -155}, {90, 90});
     core_ui::Picture(cPicture, "");
@@ -77,7 +77,7 @@ void build_popups(engine::World& world, engine::Object* canvas, GameManagerScrip
 void build_tutorial_box(engine::World& world, engine::Object* canvas, GameManagerScript& hub) {
     // Above the bottom bar.
     engine::Object* box = core_ui::Rect(world, canvas, "TutorialBox", {0.5f, 0}, {0, 225}, {720, 150});
-    core_ui::Picture(box, core_art::kTutorialBox, engine::Color::rgb(250, 246, 232), true);
+    core_ui::Picture(box, core_art::kTutorialBox, {}, true);
     hub.tutorialBox = box;
     hub.tutorialTextUI = core_ui::Label(world, box, "TutorialText", {0.5f, 0.5f}, {-20, 0}, {620, 130}, "", 28, kDark);
     engine::Object* close = core_ui::Rect(world, box, "CloseBtn", {1, 1}, {-18, -18}, {56, 56});

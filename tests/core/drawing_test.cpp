@@ -1,0 +1,67 @@
+// The options panel and the dialogue pop-up drawn over the board on a phone: each covers
+// the table where it stands. The pictures go to the test's temporary folder.
+#if __has_include("engine/backend/offscreen/offscreen_renderer.h")
+#include <SDL2/SDL_image.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "core/core_board.h"
+#include "engine/backend/offscreen/offscreen_renderer.h"
+#include "tests/table/board_fixture.h"
+
+namespace {
+
+class DrawingTest : public BoardTest {
+protected:
+    void SetUp() override {
+        setenv("SDL_VIDEODRIVER", "dummy", 0);
+        BoardTest::SetUp();
+        engine::prefs().set_int("playerhasplayeddonce_version150", 1);
+        LoadBoard();
+        SettleFlights();
+        renderer = engine::make_offscreen_renderer();
+    }
+    // Draws the frame, saves it and reads back the pixel at a canvas point.
+    SDL_Color Shot(const std::string& name, engine::Vec2 canvasPoint) {
+        renderer->draw();
+        const std::string path = (std::filesystem::path(::testing::TempDir()) / name).string();
+        std::string error;
+        EXPECT_TRUE(renderer->save_png(path, &error)) << error;
+        SDL_Surface* raw = IMG_Load(path.c_str());
+        EXPECT_NE(raw, nullptr);
+        if (!raw) return {};
+        SDL_Surface* s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(raw);
+        const float scale = static_cast<float>(s->w) / engine::Screen::canvas_width;
+        const int x = static_cast<int>(canvasPoint.x * scale);
+        const int y = s->h - 1 - static_cast<int>(canvasPoint.y * scale);
+        const auto* px = static_cast<const std::uint8_t*>(s->pixels) + y * s->pitch + x * 4;
+        SDL_Color c{px[0], px[1], px[2], px[3]};
+        SDL_FreeSurface(s);
+        return c;
+    }
+    std::unique_ptr<engine::Renderer> renderer;
+};
+
+// The panels' picture has a gold rim: a point on it shows the panel is drawn, and where.
+bool Golden(SDL_Color c) { return c.r > 180 && c.g > 140 && c.b < 150; }
+
+TEST_F(DrawingTest, OptionsPanelOverTheBoard) {
+    const float h = engine::Screen::canvas_height();
+    const engine::Vec2 rimLeft{400 - 350 + 2, h / 2};
+    EXPECT_FALSE(Golden(Shot("board.png", rimLeft)));
+    hub().ClickOnPauseButton();
+    AdvanceSeconds(1);
+    EXPECT_TRUE(Golden(Shot("options_phone.png", rimLeft)));
+}
+
+TEST_F(DrawingTest, DialoguePopUpOverTheBoard) {
+    const float h = engine::Screen::canvas_height();
+    hub().ShowDialoguePopUp(engine::sprites().get("core_star"), true, "You found 20 coins.", "Congrats", false);
+    AdvanceSeconds(1);
+    EXPECT_TRUE(Golden(Shot("dialogue_phone.png", {400 - 310 + 2, h / 2})));
+}
+
+}  // namespace
+#endif
