@@ -1,32 +1,23 @@
 #pragma once
-// The overlay's easing curves. Each maps progress 0..1 to a factor; outside 0..1 the
-// curve keeps its end value.
-#include <algorithm>
-#include <cmath>
+// The overlay's easing curves (scene data of CoreBoard): progress 0..1 to a factor, holding
+// their end values outside.
+#include "engine/ui/animation_curve.h"
 
 namespace core_easing {
 
-// Overshoots the target by about 10% and settles back: panels arriving.
-inline float MoveWithBounce(float x) {
-    x = std::clamp(x, 0.0f, 1.0f);
-    constexpr float c1 = 1.70158f, c3 = c1 + 1;
-    const float u = x - 1;
-    return 1 + c3 * u * u * u + c1 * u * u;
+// Overshoots by a tenth and settles back: panels arriving, the tutorial box popping open.
+inline engine::AnimationCurve MoveWithBounce() {
+    return {{0, 0, 0, 3.2f}, {0.6f, 1.1f, 0, 0}, {1, 1, 0, 0}};
 }
 
 // Pulls back a little before leaving: panels going out.
-inline float LeaveWithBounce(float x) {
-    x = std::clamp(x, 0.0f, 1.0f);
-    constexpr float c1 = 1.70158f, c3 = c1 + 1;
-    return c3 * x * x * x - c1 * x * x;
+inline engine::AnimationCurve LeaveWithBounce() {
+    return {{0, 0, 0, 0}, {0.3f, -0.08f, 0, 0}, {1, 1, 2.5f, 0}};
 }
 
 // Fast rise with a small overshoot: the win stars' pulse, fade-in and aura.
-inline float StarWinSmash(float x) {
-    x = std::clamp(x, 0.0f, 1.0f);
-    constexpr float c1 = 1.2f, c3 = c1 + 1;
-    const float u = x - 1;
-    return 1 + c3 * u * u * u + c1 * u * u;
+inline engine::AnimationCurve StarWinSmash() {
+    return {{0, 0, 0, 3}, {0.7f, 1.05f, 0, 0}, {1, 1, 0, 0}};
 }
 
 }  // namespace core_easing

@@ -55,9 +55,9 @@ void build_core_canvas(engine::World& world, GameManagerScript& hub) {
     canvas->add_component<engine::Canvas>()->sort_order = kCoreCanvasSortOrder;
 
     auto* board = canvas->add_component<CoreBoard>();
-    board->MoveWithBounce = core_easing::MoveWithBounce;
-    board->LeaveWithBounce = core_easing::LeaveWithBounce;
-    board->StarWinSmash = core_easing::StarWinSmash;
+    board->MoveWithBounce = core_easing::MoveWithBounce();
+    board->LeaveWithBounce = core_easing::LeaveWithBounce();
+    board->StarWinSmash = core_easing::StarWinSmash();
     board->bigShinyStar = MakeShinyStar;
     board->emitterTemplate = MakeEmitter;
     auto* menu = canvas->add_component<CorePauseMenu>();
@@ -69,7 +69,7 @@ void build_core_canvas(engine::World& world, GameManagerScript& hub) {
     sounds->pop = engine::audio_clips().get("start");
 
     auto* menus = canvas->add_component<CoreMenuManagerQuillmere>();
-    menus->MoveWithBounce = core_easing::MoveWithBounce;
+    menus->MoveWithBounce = core_easing::MoveWithBounce();
 
     hub.coreBoardScript = board;
     hub.corePauseMenuScript = menu;

@@ -24,7 +24,7 @@ protected:
         frames(1);
         engine::Object* canvas = engine::world().create_ui("CoreCanvas", nullptr);
         board = canvas->add_component<CoreBoard>();
-        board->StarWinSmash = core_easing::StarWinSmash;
+        board->StarWinSmash = core_easing::StarWinSmash();
         board->bigShinyStar = [](engine::World& w, engine::Object* parent) {
             engine::Object* s = w.create_ui("BigShinyStar", parent);
             s->add_component<engine::Image>();
@@ -83,7 +83,7 @@ TEST_F(StarsTest, StarsPlayInTurnWithOneBurstEach) {
     EXPECT_EQ(Count(first, "Emitter"), 1);
     EXPECT_EQ(Count(first, "Star0"), 0);  // the aura expanded and went
     engine::Object* shiny = first->find_child("BigShinyStar");
-    EXPECT_NEAR(shiny->rect.size_delta.x, 200 - 60 * core_easing::StarWinSmash(1), 2);
+    EXPECT_NEAR(shiny->rect.size_delta.x, 200 - 60 * core_easing::StarWinSmash()(1), 2);
     EXPECT_FLOAT_EQ(shiny->get_component<engine::Image>()->color.a, 1);
 }
 

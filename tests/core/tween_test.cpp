@@ -48,7 +48,7 @@ TEST_F(TweenTest, PositionFollowsTheCurveAndEndsExactly) {
 
 TEST_F(TweenTest, BounceOvershootsButLandsOnTheTarget) {
     target->rect.anchored_position = {0, 0};
-    host->start_routine(CoreStaticMove::MoveObjectFromAToB(target, {-800, 0}, core_easing::LeaveWithBounce, 0.4f));
+    host->start_routine(CoreStaticMove::MoveObjectFromAToB(target, {-800, 0}, core_easing::LeaveWithBounce(), 0.4f));
     float most_right = 0;
     for (int i = 0; i < 30; ++i) {
         frames(1);
@@ -60,9 +60,9 @@ TEST_F(TweenTest, BounceOvershootsButLandsOnTheTarget) {
 
 TEST_F(TweenTest, ScaleLandsExactlyOnItsTarget) {
     target->rect.local_scale = {0, 0};
-    host->start_routine(CoreStaticMove::ChangeObjectScale(target, 1, core_easing::MoveWithBounce, 0.3f));
+    host->start_routine(CoreStaticMove::ChangeObjectScale(target, 1, core_easing::MoveWithBounce(), 0.3f));
     frames(9);
-    EXPECT_NEAR(target->rect.local_scale.x, core_easing::MoveWithBounce(9 * dt / 0.3f), 1e-4);
+    EXPECT_NEAR(target->rect.local_scale.x, core_easing::MoveWithBounce()(9 * dt / 0.3f), 1e-4);
     frames(12);
     EXPECT_EQ(target->rect.local_scale, (engine::Vec2{1, 1}));
 }
