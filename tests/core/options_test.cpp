@@ -2,7 +2,9 @@
 #include <string>
 
 #include "core/art/core_art.h"
+#include "core/core_board.h"
 #include "core/core_pause_menu.h"
+#include "engine/ui/event_system.h"
 #include "tests/table/board_fixture.h"
 
 namespace {
@@ -141,6 +143,40 @@ TEST_F(OptionsTest, ChronoKeyHidesTheTimeDisplayAtStart) {
     engine::prefs().set_int("nochrono", 1);
     LoadBoard();
     EXPECT_FALSE(hub().blockTimeBis->active_self());
+}
+
+}  // namespace
+
+namespace {
+
+// Screen pixel of a UI object's centre.
+engine::Vec2 PixelOf(engine::Object* o) {
+    const engine::Rect r = o->rect.world_rect();
+    const float scale = static_cast<float>(engine::Screen::width()) / engine::Screen::canvas_width;
+    return {(r.x + r.w / 2) * scale, static_cast<float>(engine::Screen::height()) - (r.y + r.h / 2) * scale};
+}
+
+TEST_F(OptionsTest, TapsOnThePanelToggleExplainAndClose) {
+    LoadBoard();
+    engine::install_ui_events();
+    hub().ClickOnPauseButton();
+    AdvanceSeconds(1);
+    CoreBoard& board = *hub().coreBoardScript;
+    engine::Object* panel = board.pauseBody->find_child("Panel");
+
+    Tap(PixelOf(panel->find_child("SoundRow")->find_child("Switch")));
+    EXPECT_FALSE(CoreStaticData::hasSound);
+    EXPECT_TRUE(engine::prefs().has("nosound"));
+
+    Tap(PixelOf(panel->find_child("HintRow")->find_child("Caption")));
+    EXPECT_TRUE(CoreStaticData::hasHint);  // the caption only explains
+    EXPECT_EQ(hub().optionText->text, "Turn on and off\na hint being shown\nevery 20 seconds");
+
+    Tap(PixelOf(panel->find_child("CloseBtn")));
+    EXPECT_FALSE(board.gamePaused);
+    AdvanceSeconds(1);
+    EXPECT_FALSE(board.pauseContainer->active_self());
+    engine::reset_ui_events();
 }
 
 }  // namespace
