@@ -63,15 +63,20 @@ struct Generated {
 
 Generated generate() {
     const std::vector<Job> jobs = sprite_jobs();
+    const auto sounds = art::sound_jobs();
     std::vector<std::vector<engine::SpriteRef>> results(jobs.size());
-    std::vector<engine::AudioClipRef> clips;
+    std::vector<engine::AudioClipRef> clips(sounds.size());
+    // Sounds first: they are few and long, pictures are many and short.
+    const std::size_t total = sounds.size() + jobs.size();
     std::atomic<std::size_t> next{0};
     auto worker = [&] {
-        for (std::size_t i = next++; i < jobs.size(); i = next++) results[i] = jobs[i].draw();
+        for (std::size_t i = next++; i < total; i = next++) {
+            if (i < sounds.size()) clips[i] = sounds[i]();
+            else results[i - sounds.size()] = jobs[i - sounds.size()].draw();
+        }
     };
     const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
     std::vector<std::thread> pool;
-    pool.emplace_back([&] { clips = art::make_sounds(); });
     for (unsigned t = 1; t < threads; ++t) pool.emplace_back(worker);
     worker();
     for (auto& t : pool) t.join();

@@ -275,13 +275,13 @@ namespace {
 class Lattice {
 public:
     Lattice(int width, int height, float cell_x, float cell_y, std::uint32_t seed)
-        : cx_(cell_x), cy_(cell_y), nx_(static_cast<int>(width / cell_x) + 2), ny_(static_cast<int>(height / cell_y) + 2) {
+        : ix_(1.0f / cell_x), iy_(1.0f / cell_y), nx_(static_cast<int>(width / cell_x) + 2), ny_(static_cast<int>(height / cell_y) + 2) {
         v_.resize(static_cast<std::size_t>(nx_) * ny_);
         for (int y = 0; y < ny_; ++y)
             for (int x = 0; x < nx_; ++x) v_[y * nx_ + x] = hash01(static_cast<std::uint32_t>(x), static_cast<std::uint32_t>(y), seed);
     }
     float at(float x, float y) const {
-        const float fx = x / cx_, fy = y / cy_;
+        const float fx = x * ix_, fy = y * iy_;
         const int ix = std::min(static_cast<int>(fx), nx_ - 2), iy = std::min(static_cast<int>(fy), ny_ - 2);
         float tx = fx - ix, ty = fy - iy;
         tx = tx * tx * (3 - 2 * tx);
@@ -293,7 +293,7 @@ public:
     }
 
 private:
-    float cx_, cy_;
+    float ix_, iy_;
     int nx_, ny_;
     std::vector<float> v_;
 };
@@ -306,21 +306,37 @@ Canvas draw_background(int k) {
     const float cx = w * 0.5f, cy = h * 0.42f, rmax = std::sqrt(cx * cx + (h - cy) * (h - cy));
     const auto seed = static_cast<std::uint32_t>(k * 7919 + 17);
     const Lattice clouds(w, h, 40, 40, seed), grain(w, h, 90, 26, seed + 1);
-    c.shade([&](float x, float y) {
-        const float dx = (x - cx) / rmax, dy = (y - cy) / rmax;
-        const float v = clamp01((dx * dx + dy * dy) * 1.3f);
-        Rgba col = mix(f.centre, f.edge, v);
-        const float fibre = hash01(static_cast<std::uint32_t>(x), static_cast<std::uint32_t>(y), seed);
-        float n;
-        if (f.wood) {
-            // Long grain along x, wavy, with fine streaks.
-            n = 0.5f + 0.35f * std::sin(grain.at(x, y) * 6.0f + y / 9.0f) + (fibre - 0.5f) * 0.3f;
-        } else {
-            // Felt: fine fibres over a soft cloudy variation.
-            n = clouds.at(x, y) * 0.5f + fibre * 0.5f;
+    // Fine fibres: a tile of white noise, too small-grained for its repeats to show.
+    constexpr int kTile = 128;
+    std::vector<float> fibres(kTile * kTile);
+    for (int y = 0; y < kTile; ++y)
+        for (int x = 0; x < kTile; ++x) fibres[y * kTile + x] = hash01(static_cast<std::uint32_t>(x), static_cast<std::uint32_t>(y), seed) - 0.5f;
+    const float inv_r2 = 1.3f / (rmax * rmax);
+    // The slow part (vignette, clouds, grain) on a grid every few pixels, blended in between;
+    // only the fibres are per pixel.
+    constexpr int kStep = 4;
+    const int gw = w / kStep + 2, gh = h / kStep + 2;
+    std::vector<Rgba> field(static_cast<std::size_t>(gw) * gh);
+    for (int gy = 0; gy < gh; ++gy)
+        for (int gx = 0; gx < gw; ++gx) {
+            const float x = gx * kStep + 0.5f, y = gy * kStep + 0.5f;
+            const float dx = x - cx, dy = y - cy;
+            const float v = std::min(1.0f, (dx * dx + dy * dy) * inv_r2);
+            const Rgba col = mix(f.centre, f.edge, v);
+            const float n = f.wood ? 0.35f * std::sin(grain.at(x, y) * 6.0f + y * (1.0f / 9)) : (clouds.at(x, y) - 0.5f) * 0.5f;
+            const float t = n * f.grain * 2;
+            field[static_cast<std::size_t>(gy) * gw + gx] = mix(col, t > 0 ? Rgba{1, 1, 1, 1} : Rgba{0, 0, 0, 1}, std::fabs(t));
         }
-        const float t = (n - 0.5f) * f.grain * 2;
-        return t > 0 ? lighten(col, t) : darken(col, -t);
+    const float fibre_amount = (f.wood ? 0.3f : 0.5f) * f.grain * 2;
+    c.shade([&](float x, float y) {
+        const int px = static_cast<int>(x), py = static_cast<int>(y);
+        const int gx = px / kStep, gy = py / kStep;
+        const float tx = static_cast<float>(px % kStep) / kStep, ty = static_cast<float>(py % kStep) / kStep;
+        const Rgba* r0 = field.data() + static_cast<std::size_t>(gy) * gw + gx;
+        const Rgba* r1 = r0 + gw;
+        const Rgba col = mix(mix(r0[0], r0[1], tx), mix(r1[0], r1[1], tx), ty);
+        const float t = fibres[(py & (kTile - 1)) * kTile + (px & (kTile - 1))] * fibre_amount;
+        return mix(col, t > 0 ? Rgba{1, 1, 1, 1} : Rgba{0, 0, 0, 1}, std::fabs(t));
     });
     return c;
 }

@@ -1,5 +1,6 @@
 #pragma once
 // The picture and sound makers behind generate_all(); each returns a fresh, named picture.
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -25,6 +26,8 @@ Canvas draw_place_foundation();
 Canvas draw_place_column();
 Canvas draw_card_shadow();
 
+// Each job synthesises one clip; make_sounds() runs them all in order.
+std::vector<std::function<engine::AudioClipRef()>> sound_jobs();
 std::vector<engine::AudioClipRef> make_sounds();
 
 }  // namespace assets::art

@@ -463,20 +463,18 @@ engine::SpriteRef Canvas::to_sprite(const std::string& name, float pixels_per_un
     s->height = h_;
     s->pixels_per_unit = pixels_per_unit;
     s->pixels.resize(static_cast<std::size_t>(w_) * h_);
-    for (std::size_t i = 0; i < s->pixels.size(); ++i) {
-        const float* p = px_.data() + i * 4;
-        const float a = p[3];
-        if (a <= 0.0f) {
-            s->pixels[i] = 0;
-            continue;
-        }
-        // Premultiplied to straight: colour / alpha, never above 255.
-        const float k = 255.0f / a;
+    // Premultiplied to straight, colour / alpha; written without branches so that it vectorises.
+    const float* p = px_.data();
+    std::uint32_t* out = s->pixels.data();
+    const std::size_t n = s->pixels.size();
+    for (std::size_t i = 0; i < n; ++i, p += 4) {
+        const float a = std::min(p[3], 1.0f);
+        const float k = a > 0.0f ? 255.0f / a : 0.0f;
         const auto r = static_cast<std::uint32_t>(std::min(p[0] * k, 255.0f) + 0.5f);
         const auto g = static_cast<std::uint32_t>(std::min(p[1] * k, 255.0f) + 0.5f);
         const auto b = static_cast<std::uint32_t>(std::min(p[2] * k, 255.0f) + 0.5f);
-        const auto al = static_cast<std::uint32_t>(std::min(a, 1.0f) * 255.0f + 0.5f);
-        s->pixels[i] = (al << 24) | (b << 16) | (g << 8) | r;
+        const auto al = static_cast<std::uint32_t>(a * 255.0f + 0.5f);
+        out[i] = (al << 24) | (b << 16) | (g << 8) | r;
     }
     return s;
 }

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <numbers>
 #include <string>
 
@@ -27,23 +28,23 @@ public:
     void tone(float start, float length, float f0, float f1, float amp, float attack, float decay,
               Wave wave = Wave::Sine, float vibrato = 0) {
         const std::size_t a = static_cast<std::size_t>(start * kRate);
-        const std::size_t n = static_cast<std::size_t>(length * kRate);
+        const std::size_t n = std::min(static_cast<std::size_t>(length * kRate), s_.size() - std::min(a, s_.size()));
         if (n == 0) return;
         double phase = 0, f = f0;
         const double glide = std::pow(static_cast<double>(f1) / f0, 1.0 / n);
-        for (std::size_t i = 0; i < n && a + i < s_.size(); ++i) {
-            const float t = static_cast<float>(i) / kRate;
-            const double fm = vibrato != 0 ? f * (1 + vibrato * std::sin(kTau * 5.5f * t)) : f;
+        Envelope env(n, attack, decay);
+        for (std::size_t i = 0; i < n; ++i) {
+            const double fm = vibrato != 0 ? f * (1 + vibrato * sine(static_cast<float>(5.5 * i / kRate))) : f;
             phase += fm / kRate;
             f *= glide;
             const float p = static_cast<float>(phase - std::floor(phase));
             float v = 0;
             switch (wave) {
-                case Wave::Sine: v = std::sin(kTau * p); break;
+                case Wave::Sine: v = sine(p); break;
                 case Wave::Triangle: v = 4 * std::fabs(p - 0.5f) - 1; break;
                 case Wave::Square: v = (p < 0.5f ? 1.0f : -1.0f) * 0.5f; break;
             }
-            s_[a + i] += v * amp * envelope(t, length, attack, decay);
+            s_[a + i] += v * amp * env.next();
         }
     }
 
@@ -51,19 +52,20 @@ public:
     // minus its own slower low-pass so that it sounds like a brush rather than a rumble.
     void noise(float start, float length, float amp, float c0, float c1, float attack, float decay, std::uint32_t seed) {
         const std::size_t a = static_cast<std::size_t>(start * kRate);
-        const std::size_t n = static_cast<std::size_t>(length * kRate);
+        const std::size_t n = std::min(static_cast<std::size_t>(length * kRate), s_.size() - std::min(a, s_.size()));
+        if (n == 0) return;
         std::uint32_t x = seed * 2654435761u + 1;
         float lp = 0, lp2 = 0;
-        for (std::size_t i = 0; i < n && a + i < s_.size(); ++i) {
+        Envelope env(n, attack, decay);
+        for (std::size_t i = 0; i < n; ++i) {
             x ^= x << 13;
             x ^= x >> 17;
             x ^= x << 5;
             const float white = static_cast<float>(x) / 4294967296.0f * 2 - 1;
-            const float t = static_cast<float>(i) / kRate;
-            const float cut = c0 + (c1 - c0) * (t / length);
+            const float cut = c0 + (c1 - c0) * (static_cast<float>(i) / n);
             lp += (white - lp) * cut;
             lp2 += (lp - lp2) * 0.02f;
-            s_[a + i] += (lp - lp2) * amp * envelope(t, length, attack, decay);
+            s_[a + i] += (lp - lp2) * amp * env.next();
         }
     }
 
@@ -87,13 +89,41 @@ public:
     }
 
 private:
-    static float envelope(float t, float length, float attack, float decay) {
-        const float a = attack > 0 ? std::min(1.0f, t / attack) : 1.0f;
-        const float d = decay > 0 ? std::exp(-(t - std::min(t, attack)) / decay) : 1.0f;
-        // Always end at silence.
-        const float tail = std::min(1.0f, (length - t) / 0.01f);
-        return a * d * std::max(0.0f, tail);
+    // sin(2 pi p) for p in [0, 1), from a table.
+    static float sine(float p) {
+        static const std::vector<float> table = [] {
+            std::vector<float> t(4097);
+            for (int i = 0; i <= 4096; ++i) t[i] = std::sin(kTau * i / 4096.0f);
+            return t;
+        }();
+        const float x = (p - std::floor(p)) * 4096.0f;
+        const int i = std::min(static_cast<int>(x), 4095);
+        return table[i] + (table[i + 1] - table[i]) * (x - i);
     }
+
+    // Linear attack, exponential decay, and a 10 ms fade to silence at the end.
+    class Envelope {
+    public:
+        Envelope(std::size_t n, float attack, float decay)
+            : n_(n), attack_(static_cast<std::size_t>(attack * kRate)),
+              fall_(decay > 0 ? std::exp(-1.0f / (decay * kRate)) : 1.0f), tail_(static_cast<std::size_t>(0.01f * kRate)) {}
+        float next() {
+            const float a = i_ < attack_ ? static_cast<float>(i_) / attack_ : 1.0f;
+            if (i_ >= attack_) level_ *= fall_;
+            const std::size_t left = n_ - i_;
+            const float t = left < tail_ ? static_cast<float>(left) / tail_ : 1.0f;
+            ++i_;
+            return a * level_ * t;
+        }
+
+    private:
+        std::size_t n_, attack_;
+        float fall_;
+        std::size_t tail_;
+        std::size_t i_ = 0;
+        float level_ = 1;
+    };
+
     std::vector<float> s_;
 };
 
@@ -108,10 +138,10 @@ void pluck(Synth& s, float at, float freq, float amp, float length = 0.3f) {
 
 }  // namespace
 
-std::vector<engine::AudioClipRef> make_sounds() {
-    std::vector<engine::AudioClipRef> out;
+std::vector<std::function<engine::AudioClipRef()>> sound_jobs() {
+    std::vector<std::function<engine::AudioClipRef()>> jobs;
 
-    {  // Shuffle and deal: a riffle of card snaps speeding up, then a soft chord.
+    jobs.push_back([] {  // Shuffle and deal: a riffle of card snaps speeding up, then a soft chord.
         Synth s(0.7f);
         float t = 0;
         for (int i = 0; i < 12; ++i) {
@@ -120,34 +150,34 @@ std::vector<engine::AudioClipRef> make_sounds() {
         }
         pluck(s, 0.42f, note(kC5), 0.35f, 0.28f);
         pluck(s, 0.42f, note(kC5 + 7), 0.25f, 0.28f);
-        out.push_back(s.clip(kStartAGame, 0.8f));
-    }
-    {  // Drawing a card: a short brush of the card over the stack.
+        return s.clip(kStartAGame, 0.8f);
+    });
+    jobs.push_back([] {  // Drawing a card: a short brush of the card over the stack.
         Synth s(0.09f);
         s.noise(0, 0.09f, 1.0f, 0.5f, 0.15f, 0.004f, 0.025f, 7);
         s.tone(0, 0.02f, 1800, 900, 0.15f, 0.0f, 0.006f);
-        out.push_back(s.clip(kPileSound, 0.7f));
-    }
-    {  // A card flying home: a swish and a light tap on landing.
+        return s.clip(kPileSound, 0.7f);
+    });
+    jobs.push_back([] {  // A card flying home: a swish and a light tap on landing.
         Synth s(0.22f);
         s.noise(0, 0.16f, 1.0f, 0.12f, 0.55f, 0.06f, 0.06f, 11);
         s.noise(0.15f, 0.05f, 0.7f, 0.7f, 0.3f, 0.001f, 0.01f, 12);
-        out.push_back(s.clip(kMoveCardToHPSound, 0.7f));
-    }
-    {  // A refused move: two low bumps.
+        return s.clip(kMoveCardToHPSound, 0.7f);
+    });
+    jobs.push_back([] {  // A refused move: two low bumps.
         Synth s(0.3f);
         s.tone(0.0f, 0.12f, 210, 180, 0.8f, 0.003f, 0.04f, Wave::Triangle);
         s.tone(0.13f, 0.15f, 180, 150, 0.8f, 0.003f, 0.05f, Wave::Triangle);
-        out.push_back(s.clip(kTiltSound, 0.75f));
-    }
-    {  // A hint: a bright ping with a shimmer.
+        return s.clip(kTiltSound, 0.75f);
+    });
+    jobs.push_back([] {  // A hint: a bright ping with a shimmer.
         Synth s(0.5f);
         s.tone(0, 0.5f, 1318.5f, 1318.5f, 0.7f, 0.003f, 0.12f);
         s.tone(0, 0.5f, 2637, 2637, 0.2f, 0.002f, 0.06f);
         s.tone(0.06f, 0.44f, 1975.5f, 1975.5f, 0.35f, 0.003f, 0.1f);
-        out.push_back(s.clip(kHintSound));
-    }
-    {  // Victory: a rising arpeggio landing on a held major chord.
+        return s.clip(kHintSound);
+    });
+    jobs.push_back([] {  // Victory: a rising arpeggio landing on a held major chord.
         Synth s(1.9f);
         const int steps[] = {0, 4, 7, 12, 16, 19};
         for (int i = 0; i < 6; ++i) pluck(s, i * 0.1f, note(kC5 + steps[i]), 0.5f, 0.4f);
@@ -155,18 +185,18 @@ std::vector<engine::AudioClipRef> make_sounds() {
             s.tone(0.62f, 1.25f, note(kC5 + st), note(kC5 + st), 0.22f, 0.02f, 0.5f, Wave::Triangle, 0.004f);
             s.tone(0.62f, 1.25f, note(kC5 + st) * 2, note(kC5 + st) * 2, 0.05f, 0.02f, 0.3f);
         }
-        out.push_back(s.clip(kVictorySound));
-    }
-    {  // Defeat: a falling minor line, slow and soft.
+        return s.clip(kVictorySound);
+    });
+    jobs.push_back([] {  // Defeat: a falling minor line, slow and soft.
         Synth s(1.3f);
         const int steps[] = {7, 3, 0, -2};
         for (int i = 0; i < 4; ++i) {
             const float f = note(steps[i]);
             s.tone(i * 0.22f, i == 3 ? 0.62f : 0.3f, f, i == 3 ? f * 0.97f : f, 0.5f, 0.01f, i == 3 ? 0.3f : 0.15f, Wave::Triangle, 0.006f);
         }
-        out.push_back(s.clip(kLoseSound, 0.8f));
-    }
-    {  // Coins: two quick metallic pings.
+        return s.clip(kLoseSound, 0.8f);
+    });
+    jobs.push_back([] {  // Coins: two quick metallic pings.
         Synth s(0.5f);
         for (int i = 0; i < 2; ++i) {
             const float f = i == 0 ? 1975.5f : 2637.0f, at = i * 0.08f;
@@ -174,54 +204,62 @@ std::vector<engine::AudioClipRef> make_sounds() {
             s.tone(at, 0.4f, f * 2.76f, f * 2.76f, 0.2f, 0.001f, 0.04f);
             s.tone(at, 0.4f, f * 5.4f, f * 5.4f, 0.08f, 0.001f, 0.02f);
         }
-        out.push_back(s.clip(kCashSound));
-    }
-    {  // The magic hand: a shimmering upward sweep.
+        return s.clip(kCashSound);
+    });
+    jobs.push_back([] {  // The magic hand: a shimmering upward sweep.
         Synth s(0.6f);
         for (int i = 0; i < 4; ++i) {
             const float f = 500.0f * (1 + i * 0.5f);
             s.tone(i * 0.03f, 0.5f, f, f * 2.2f, 0.3f, 0.08f, 0.25f, Wave::Sine, 0.02f);
         }
         s.noise(0, 0.5f, 0.25f, 0.2f, 0.8f, 0.1f, 0.2f, 31);
-        out.push_back(s.clip(kMagicHandSound, 0.75f));
-    }
-    {  // A pop-up opening: an airy swish upwards with a soft rising tone.
+        return s.clip(kMagicHandSound, 0.75f);
+    });
+    jobs.push_back([] {  // A pop-up opening: an airy swish upwards with a soft rising tone.
         Synth s(0.32f);
         s.noise(0, 0.3f, 0.8f, 0.05f, 0.6f, 0.12f, 0.1f, 41);
         s.tone(0.02f, 0.26f, 420, 780, 0.25f, 0.05f, 0.1f);
-        out.push_back(s.clip(kOpenSound, 0.65f));
-    }
-    {  // A pop-up closing: the same swish falling.
+        return s.clip(kOpenSound, 0.65f);
+    });
+    jobs.push_back([] {  // A pop-up closing: the same swish falling.
         Synth s(0.28f);
         s.noise(0, 0.26f, 0.8f, 0.6f, 0.05f, 0.02f, 0.09f, 43);
         s.tone(0.0f, 0.24f, 700, 380, 0.25f, 0.01f, 0.08f);
-        out.push_back(s.clip(kCloseSound, 0.65f));
-    }
+        return s.clip(kCloseSound, 0.65f);
+    });
     // The multiplier: one plucked note per step, climbing the major scale from C5.
-    const int scale[kMultiplierSounds] = {0, 2, 4, 5, 7, 9, 11, 12, 14};
+    static constexpr int scale[kMultiplierSounds] = {0, 2, 4, 5, 7, 9, 11, 12, 14};
     for (int k = 0; k < kMultiplierSounds; ++k) {
-        Synth s(0.3f);
-        const float f = note(kC5 + scale[k]);
-        pluck(s, 0, f, 0.6f, 0.3f);
-        s.tone(0, 0.2f, f * 3, f * 3, 0.08f, 0.002f, 0.04f);
-        out.push_back(s.clip(multiplier_sound_name(k), 0.75f));
+        jobs.push_back([k] {
+            Synth s(0.3f);
+            const float f = note(kC5 + scale[k]);
+            pluck(s, 0, f, 0.6f, 0.3f);
+            s.tone(0, 0.2f, f * 3, f * 3, 0.08f, 0.002f, 0.04f);
+            return s.clip(multiplier_sound_name(k), 0.75f);
+        });
     }
-    {  // UI "open": a quick whoosh.
+    jobs.push_back([] {  // UI "open": a quick whoosh.
         Synth s(0.25f);
         s.noise(0, 0.24f, 1.0f, 0.08f, 0.5f, 0.09f, 0.07f, 51);
-        out.push_back(s.clip(kUiOpen, 0.6f));
-    }
-    {  // UI "close": a soft low thump.
+        return s.clip(kUiOpen, 0.6f);
+    });
+    jobs.push_back([] {  // UI "close": a soft low thump.
         Synth s(0.18f);
         s.tone(0, 0.18f, 320, 110, 0.9f, 0.002f, 0.05f);
         s.noise(0, 0.03f, 0.3f, 0.3f, 0.1f, 0.001f, 0.01f, 53);
-        out.push_back(s.clip(kUiClose, 0.7f));
-    }
-    {  // UI "start": a bubbly pop.
+        return s.clip(kUiClose, 0.7f);
+    });
+    jobs.push_back([] {  // UI "start": a bubbly pop.
         Synth s(0.14f);
         s.tone(0, 0.14f, 380, 1150, 0.9f, 0.002f, 0.035f);
-        out.push_back(s.clip(kUiStart, 0.7f));
-    }
+        return s.clip(kUiStart, 0.7f);
+    });
+    return jobs;
+}
+
+std::vector<engine::AudioClipRef> make_sounds() {
+    std::vector<engine::AudioClipRef> out;
+    for (const auto& job : sound_jobs()) out.push_back(job());
     return out;
 }
 

@@ -31,8 +31,10 @@ BENCHMARK(BM_GenerateAllAgain)->Unit(benchmark::kMicrosecond);
 
 void BM_FaceSet(benchmark::State& state) {
     const int set = static_cast<int>(state.range(0));
-    for (auto _ : state)
-        for (int v = 0; v < 52; ++v) benchmark::DoNotOptimize(assets::art::draw_face(set, v).to_sprite("f", 180));
+    for (auto _ : state) {
+        const assets::art::Canvas base = assets::art::face_base(set);
+        for (int v = 0; v < 52; ++v) benchmark::DoNotOptimize(assets::art::draw_face(set, v, base).to_sprite("f", 180));
+    }
 }
 BENCHMARK(BM_FaceSet)->DenseRange(0, 5)->Unit(benchmark::kMillisecond);
 
