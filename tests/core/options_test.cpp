@@ -71,12 +71,12 @@ TEST_F(OptionsTest, NoKeyLoadsEveryFlagOn) {
 }
 
 TEST_F(OptionsTest, ToggleWritesKeyFlagTextAndPictureAndSurvivesAReload) {
-    const auto on = engine::sprites().get(core_art::kSwitchOn), off = engine::sprites().get(core_art::kSwitchOff);
     for (const Option& o : kOptions) {
         SCOPED_TRACE(o.key);
         engine::prefs().remove_all();
         engine::prefs().set_int("playerhasplayeddonce_version150", 1);
         ReloadBoard();
+        const auto on = engine::sprites().get(core_art::kSwitchOn), off = engine::sprites().get(core_art::kSwitchOff);
         const bool before = *o.flag;
         EXPECT_EQ(engine::prefs().has(o.key), !before);
 
