@@ -1,6 +1,7 @@
 #pragma once
 // Small builders for the shared panels' UI objects.
 #include <string>
+#include <type_traits>
 
 #include "engine/render/sprite.h"
 #include "engine/scene/world.h"
