@@ -195,7 +195,8 @@ Rgba back_pattern(const BackStyle& s, float x, float y, float w, float h) {
         case Pattern::Gradient: {
             const float t = clamp01(0.5f + (x * 0.4f + y) / (w * 0.4f + h));
             const float glow = clamp01(1 - std::sqrt(x * x + y * y) / (h * 0.6f));
-            return mix(mix(s.a, s.b, t), s.c, glow * glow * 0.25f);
+            const float lines = inside(0.8f - band_distance((x - y) * 0.7071f, 9.0f * k));
+            return mix(mix(mix(s.a, s.b, t), s.c, glow * glow * 0.25f), s.c, lines * 0.12f);
         }
     }
     return s.a;
@@ -247,7 +248,7 @@ const std::array<Felt, kBackgrounds>& felts() {
         {Rgba::hex(0x9E2B3A), Rgba::hex(0x3E0A14), 0.07f, false},
         {Rgba::hex(0x6A3F95), Rgba::hex(0x24123A), 0.07f, false},
         {Rgba::hex(0x4A525C), Rgba::hex(0x17191D), 0.06f, false},
-        {Rgba::hex(0xA86B3C), Rgba::hex(0x4A2A14), 0.12f, true},
+        {Rgba::hex(0x9C6438), Rgba::hex(0x4A2A14), 0.12f, true},
     }};
     return f;
 }
@@ -323,7 +324,15 @@ Canvas draw_background(int k) {
             const float dx = x - cx, dy = y - cy;
             const float v = std::min(1.0f, (dx * dx + dy * dy) * inv_r2);
             const Rgba col = mix(f.centre, f.edge, v);
-            const float n = f.wood ? 0.35f * std::sin(grain.at(x, y) * 6.0f + y * (1.0f / 9)) : (clouds.at(x, y) - 0.5f) * 0.5f;
+            float n = (clouds.at(x, y) - 0.5f) * 0.5f;
+            if (f.wood) {
+                // Planks 120 pixels high, each with its own grain and shade, dark seams between.
+                const float plank = std::floor(y / 120.0f);
+                const float in_plank = y - plank * 120.0f;
+                const float shade = hash01(static_cast<std::uint32_t>(plank), 3, seed) - 0.5f;
+                n = 0.22f * std::sin(grain.at(std::fmod(x + plank * 211.0f, static_cast<float>(w)), y) * 5.0f + y * (1.0f / 7)) + shade * 0.6f;
+                if (in_plank < 3.0f || in_plank > 118.0f) n = -1.2f;
+            }
             const float t = n * f.grain * 2;
             field[static_cast<std::size_t>(gy) * gw + gx] = mix(col, t > 0 ? Rgba{1, 1, 1, 1} : Rgba{0, 0, 0, 1}, std::fabs(t));
         }

@@ -105,7 +105,7 @@ FaceStyle style_of(int set) {
             s.paper_bottom = Rgba::hex(0xFFFFFF);
             s.border = Rgba::hex(0xD5D8DC);
             s.border_width = 1.2f;
-            s.font = {0.1f, Cap::Round, 0.0f};
+            s.font = {0.11f, Cap::Round, 0.0f};
             s.rank_height = 46;
             s.rank_at = {13, 12};
             s.index_suit = 24;
@@ -119,7 +119,7 @@ FaceStyle style_of(int set) {
             s.paper_bottom = Rgba::hex(0xF1E2BF);
             s.border = Rgba::hex(0x8C6A22);
             s.border_width = 2.0f;
-            s.font = {0.13f, Cap::Butt, 0.1f};
+            s.font = {0.13f, Cap::Butt, 0.14f};
             s.rank_height = 40;
             s.rank_at = {13, 13};
             s.index_suit = 24;
@@ -335,7 +335,17 @@ void draw_portrait(Canvas& c, const FaceStyle& s, int suit, int rank, bool dark_
     const int fx = 33, fy = 62, fw = kCardWidth - 66, fh = kCardHeight - 124, half = fh / 2;
     const Rgba suit_col = suit_colour(s, suit);
     const Rgba tint = dark_paper ? lighten(s.paper_top, 0.07f) : mix(s.paper_top, suit_col, 0.07f);
-    c.fill(Path().round_rect(fx, fy, fw, fh, 5), tint);
+    if (s.frame) {
+        // Ornate: a faint gold lattice behind the figure.
+        const Rgba gold = s.frame_colour.with_alpha(0.22f);
+        c.fill_with(Path().round_rect(fx, fy, fw, fh, 5), [&](float x, float y) {
+            const float u = std::fabs(std::fmod(x + y + 400.0f, 14.0f) - 7.0f), v = std::fabs(std::fmod(x - y + 400.0f, 14.0f) - 7.0f);
+            const float line = std::clamp(1.2f - std::min(u, v), 0.0f, 1.0f);
+            return mix(tint, gold.with_alpha(1), line * gold.a);
+        });
+    } else {
+        c.fill(Path().round_rect(fx, fy, fw, fh, 5), tint);
+    }
     const CourtColours k = court_colours(s, suit, dark_paper);
     const float sc = (half - 2) / 88.0f;
     Canvas layer(fw, half);
@@ -345,7 +355,8 @@ void draw_portrait(Canvas& c, const FaceStyle& s, int suit, int rank, bool dark_
     draw_figure(turned, s, suit, rank, Affine::translate(fw * 0.5f, 0) * Affine::scale(-sc, -sc), k);
     c.draw(turned, fx, fy + half);
     c.fill(Path().rect(fx, fy + half - 0.8f, fw, 1.6f), mix(k.trim, suit_col, 0.3f));
-    c.fill(Path().round_rect_outline(fx, fy, fw, fh, 5, 1.6f), suit_col);
+    c.fill(Path().round_rect_outline(fx, fy, fw, fh, 5, 1.6f), s.frame ? s.frame_colour : suit_col);
+    if (s.frame) c.fill(Path().round_rect_outline(fx - 3.5f, fy - 3.5f, fw + 7, fh + 7, 7, 1.0f), s.frame_colour);
     // The suit in the two free corners of the frame.
     draw_suit(c, s, suit, {fx + fw - 11.0f, fy + 12.0f}, 15, false);
     draw_suit(c, s, suit, {fx + 11.0f, fy + fh - 12.0f}, 15, true);
@@ -386,12 +397,17 @@ void draw_monogram(Canvas& c, const FaceStyle& s, int suit, int rank) {
             .line_to({centre.x, y - 26}).line_to({centre.x + 10, y - 9}).line_to({centre.x + 24, y - 20})
             .line_to({centre.x + 20, y}).line_to({centre.x - 20, y});
     } else if (rank == 11) {
-        l.move_to({centre.x - 20, y}).cubic_to({centre.x - 14, y - 18}, {centre.x + 14, y - 18}, {centre.x + 20, y});
-        l.move_to({centre.x, y - 13}).line_to({centre.x, y - 24});
-        c.fill(Path().circle({centre.x, y - 26}, 3.2f), col);
+        // A tiara: a low arch with three jewels.
+        l.move_to({centre.x - 20, y}).cubic_to({centre.x - 14, y - 14}, {centre.x + 14, y - 14}, {centre.x + 20, y});
+        l.move_to({centre.x - 20, y}).line_to({centre.x + 20, y});
+        for (P p : {P{centre.x - 12, y - 12}, P{centre.x, y - 18}, P{centre.x + 12, y - 12}})
+            c.fill(Path().circle(p, p.x == centre.x ? 3.6f : 2.6f), col);
     } else {
-        l.move_to({centre.x - 22, y}).cubic_to({centre.x - 20, y - 20}, {centre.x + 18, y - 22}, {centre.x + 22, y});
-        l.move_to({centre.x + 12, y - 14}).cubic_to({centre.x + 20, y - 26}, {centre.x + 30, y - 30}, {centre.x + 38, y - 28});
+        // A hat: a tall crown on a wide brim, with a band and a feather.
+        l.move_to({centre.x - 26, y}).line_to({centre.x + 26, y});
+        l.move_to({centre.x - 15, y}).line_to({centre.x - 12, y - 20}).line_to({centre.x + 12, y - 20}).line_to({centre.x + 15, y});
+        l.move_to({centre.x - 14, y - 6}).line_to({centre.x + 14, y - 6});
+        l.move_to({centre.x + 10, y - 8}).cubic_to({centre.x + 20, y - 20}, {centre.x + 28, y - 30}, {centre.x + 36, y - 32});
     }
     c.fill(stroke(l, 2.4f), col);
     c.fill(suit_shape(suit, {centre.x, centre.y + r + 22}, 22), col);
@@ -406,13 +422,20 @@ void draw_frame(Canvas& c, const FaceStyle& s) {
     c.fill(inner, s.frame_colour);
 }
 
-// Flourishes in the free corners of ornate cards: a curl of diminishing circles.
+// Flourishes in the free corners of ornate cards: two scrolls along the edges and a bud.
+// Drawn for the top-left corner and mirrored into place.
 void draw_flourish(Canvas& c, const FaceStyle& s, P at, float dir_x, float dir_y) {
+    const Affine t = Affine::translate(at.x, at.y) * Affine::scale(dir_x, dir_y);
     Polyline l;
-    l.move_to(at).cubic_to({at.x + 22 * dir_x, at.y}, {at.x + 24 * dir_x, at.y + 14 * dir_y}, {at.x + 14 * dir_x, at.y + 14 * dir_y});
-    l.move_to(at).cubic_to({at.x, at.y + 22 * dir_y}, {at.x + 14 * dir_x, at.y + 24 * dir_y}, {at.x + 14 * dir_x, at.y + 14 * dir_y});
-    c.fill(stroke(l, 1.3f), s.frame_colour);
-    c.fill(Path().circle({at.x + 14 * dir_x, at.y + 14 * dir_y}, 2.4f), s.frame_colour);
+    l.set_transform(t);
+    l.move_to({0, 0}).cubic_to({14, -2}, {30, 0}, {38, 6}).cubic_to({43, 10}, {38, 15}, {34, 12}).cubic_to({31, 10}, {33, 7}, {35.5f, 8.5f});
+    l.move_to({0, 0}).cubic_to({-2, 14}, {0, 30}, {6, 38}).cubic_to({10, 43}, {15, 38}, {12, 34}).cubic_to({10, 31}, {7, 33}, {8.5f, 35.5f});
+    c.fill(stroke(l, 1.5f), s.frame_colour);
+    Path bud;
+    bud.set_transform(t);
+    bud.move_to({1, 1}).cubic_to({9, 2}, {12, 7}, {12, 12}).cubic_to({7, 12}, {2, 9}, {1, 1}).close();
+    c.fill(bud, s.frame_colour);
+    c.fill(Path().set_transform(t).circle({16, 16}, 2.2f), s.frame_colour);
 }
 
 }  // namespace
@@ -453,9 +476,13 @@ Canvas draw_face(int set, int value, const Canvas& base) {
         if (rank == 0) {
             const float size = suit == kSpades ? 100.0f : 84.0f;
             if (set == 5) {
-                Path ring;
-                ring.ellipse_outline({kW * 0.5f, kH * 0.5f}, 60, 60, 1.5f);
-                c.fill(ring, s.frame_colour);
+                const P mid{kW * 0.5f, kH * 0.5f};
+                c.fill(Path().ellipse_outline(mid, 60, 60, 1.5f), s.frame_colour);
+                c.fill(Path().ellipse_outline(mid, 56, 56, 0.8f), s.frame_colour);
+                for (int i = 0; i < 32; ++i) {
+                    const float a = i * 2 * kPi / 32;
+                    c.fill(Path().circle({mid.x + 66 * std::cos(a), mid.y + 66 * std::sin(a)}, i % 2 ? 1.3f : 2.2f), s.frame_colour);
+                }
             }
             draw_suit(c, s, suit, {kW * 0.5f, kH * 0.5f}, size, false);
         } else {
