@@ -75,7 +75,14 @@ void GameManagerScript::SetUpGame() {
     numberOfVisibleCardInVP.clear();
     adjustedCardInterspaceY.clear();
     VPRealLenght.clear();
-    // The hint engine's, undo's, statistics' and ranking lists: with their features.
+    cancelCardDiscovered.clear();
+    cancelCardIsDraggedFromPile.clear();
+    savedRightHanded.clear();
+    gridValuesDetails.clear();
+    numberAndScoreDetails.clear();
+    pileSaveDetails.clear();
+    savedSelectedCardList.clear();
+    // The statistics' and ranking lists: with their features.
 
     // Statistics document: with the statistics.
 
@@ -115,7 +122,7 @@ void GameManagerScript::SetUpGame() {
 
     UpdateTimeTextUI();
     // First rules pop-up: with the tutorial pages.
-    // Automatic hint routine: with the hint engine.
+    start_routine(ShowAnHintAutomatically());
     SetAudioSource();
     CreateFilePlayerHasPlayedOnce();
     // Game type, statistics bars and race data: with the statistics and the race.

@@ -72,14 +72,18 @@ void build_board_bars(engine::World& world, GameManagerScript& hub) {
     hub.congratsTextUI =
         ui::Label(world, canvas, "CongratsText", {0.5f, 0.5f}, {0, 0}, {700, 80}, "", 48, engine::FontStyle::Bold);
 
-    // Bottom bar: store, new game, hint, undo, race (label rows 4, 6, 7, 8, 3). Their actions
-    // arrive with the store, the new-game screen, hints, undo and the race.
+    // Bottom bar: store, new game, hint, undo, race (label rows 4, 6, 7, 8, 3). The store, new-game
+    // and race actions arrive with their screens.
     engine::Object* bottom = ui::Band(world, canvas, "BottomBar", 0, 130);
     ui::Fill(bottom, kBar);
     hub.storeBtn = BarButton(world, bottom, "StoreBtn", -300, "Store");
     hub.newGameBtn = BarButton(world, bottom, "NewGameBtn", -150, "Start");
     hub.helpBtn = BarButton(world, bottom, "HelpBtn", 0, "Hint");
     hub.cancelBtn = BarButton(world, bottom, "CancelBtn", 150, "Cancel");
+    hub.helpBtn->get_component<engine::Button>()->add_listener([&hub] { hub.ClickOnHelpButton(); });
+    hub.cancelBtn->get_component<engine::Button>()->add_listener([&hub] { hub.ClickOnCancelBtn(); });
+    hub.hintSound = engine::audio_clips().get("hintSound");
+    hub.victorySound = engine::audio_clips().get("victorySound");
     hub.raceBtn = BarButton(world, bottom, "RaceBtn", 300, "Race");
 }
 

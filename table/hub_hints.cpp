@@ -1,0 +1,401 @@
+// The hint engine: six searches in a fixed order, the first find shown; with no useful move
+// and the pile empty or used up, the game is lost. Also the automatic hint after 20 s.
+#include <algorithm>
+
+#include "engine/platform/time.h"
+#include "localization/language_script.h"
+#include "table/card_manager_script.h"
+#include "table/core_static_data.h"
+#include "table/game_manager_script.h"
+#include "table/pile_manager_script.h"
+
+namespace {
+constexpr int kNoCard = -20;
+constexpr float kSecondsBeforeAnAutomaticHint = 20;
+}  // namespace
+
+CardManagerScript* GameManagerScript::CardAt(int ref) const {
+    return ref >= 0 && ref < static_cast<int>(cardRefScripts.size()) ? cardRefScripts[ref] : nullptr;
+}
+
+void GameManagerScript::ClickOnHelpButton() {
+    if (shakeInputAnimationIsRunning) return;
+    playerHasStartedPlaying = true;
+    timerShoWHintAutomatically = 0;
+    ToDoOnHelpButton(false);
+}
+
+void GameManagerScript::RunSilentLossTest() {
+    checkForLostThroughToDoOnHelpButtonIsBeingRun = true;
+    ToDoOnHelpButton(false);
+    checkForLostThroughToDoOnHelpButtonIsBeingRun = false;
+}
+
+void GameManagerScript::CheckIfThereIsAnyCardLeftInThePile() {
+    thereAreStillCardsInThePile = std::any_of(cardRefScripts.begin(), cardRefScripts.end(),
+                                              [](const CardManagerScript* c) { return c && c->cardPileGridX != -1; });
+}
+
+void GameManagerScript::ToDoOnHelpButton(bool hintIsShownAutomatically) {
+    if (playerHasWon || playerHasLost) return;
+    UpdateCurrentHPTopDetails();
+    UpdateCurrentVPDetails();
+    UpdateCurrentVPTopDetails();
+    UpdateCurrentVisibleFirstCardsRef();
+    UpdateCurrentHPCardsRef();
+    UpdateHPCardRefWhereVPCardCanBePutIfHPCardAreConsideredAsVPCard();
+
+    matchIsFound = false;
+    CheckIfAVPCardCanBePutOnAnHPCardThatWouldBePutBackOnAVP();
+    if (!matchIsFound) CheckForAMatchBetweenVisibleVPCardsAndVPTopCards();
+    if (!matchIsFound) CheckForAMatchBetweenTopVPcardsAndHPcards();
+    if (!matchIsFound) CheckForAMatchBetweenTopCardOfPileAndOtherTopHPandVPCards();
+    if (!matchIsFound) {
+        if (tNW == 1) CheckForAMatchBetweenPileCardsAndVPandHPCards();
+        else CheckForAMatchBetweenPileCardsAndVPandHPCardsWithThreeCardsWithdrawn();
+    }
+    if (!matchIsFound) CheckIfPileIsOutOrNotAndShowLostPopUpOrShakeAccordingly();
+
+    if (checkForLostThroughToDoOnHelpButtonIsBeingRun) return;
+    CalculateScoreAndScoreDelta();
+    UpdateScoreDeltaTextUI(false, 0);
+    if (!hintIsShownAutomatically) PlaySound(hintSound, 0.1f);
+}
+
+// ---- Working lists ----
+
+void GameManagerScript::UpdateCurrentVisibleFirstCardsRef() {
+    currentVisibleFirstCardsRef.clear();
+    for (int c = 0; c < cardsVPGrid.columns(); ++c)
+        for (int r = 0; r < cardsVPGrid.rows() && cardsVPGrid.ref(c, r) != -1; ++r) {
+            const CardManagerScript* card = CardAt(cardsVPGrid.ref(c, r));
+            if (card && card->cardVisible) {
+                currentVisibleFirstCardsRef.push_back(card->cardRef);
+                break;
+            }
+        }
+}
+
+void GameManagerScript::UpdateCurrentHPCardsRef() {
+    currentHPCardsRef.clear();
+    for (const CardManagerScript* c : cardRefScripts)
+        if (c && c->cardHPGridX != -1) currentHPCardsRef.push_back(c->cardRef);
+}
+
+void GameManagerScript::UpdateHPCardRefWhereVPCardCanBePutIfHPCardAreConsideredAsVPCard() {
+    HPCardRefWhereVPCardCanBePutIfHPCardAreConsideredAsVPCard.clear();
+    for (int c : currentVisibleFirstCardsRef) {
+        CheckIfTheCardIsOnTopOfAnVP(c);
+        CheckIfTheTestedCardCanBePutOnATopHP(c);
+        if (theVPCardIsOnTopOfAnVP && cardCanBePutOnATopHP) continue;
+        if (CardAt(c)->cardRank == 13) continue;
+        for (int f : currentHPCardsRef) {
+            CheckIfTheFirstCardIsOneRankHigherThanSecondCard(f, c);
+            CheckIfTwoCardsHaveTheSameColor(f, c);
+            if (theFirstCardIsOneRankHigherThanSecondCard && !theTwoCardsHaveTheSameColor)
+                HPCardRefWhereVPCardCanBePutIfHPCardAreConsideredAsVPCard.push_back(f);
+        }
+    }
+}
+
+void GameManagerScript::UpdateCardsThatAreBelowTheGivenCardIncludingTheGivenCard(int givenCardRef) {
+    cardsThatAreBelowTheGivenCardIncludingTheGivenCard.clear();
+    const CardManagerScript* given = CardAt(givenCardRef);
+    if (!given || given->cardVPGridX == -1) return;
+    for (int r = given->cardVPGridY; r < cardsVPGrid.rows(); ++r) {
+        const int ref = cardsVPGrid.ref(given->cardVPGridX, r);
+        if (ref == -1) break;
+        cardsThatAreBelowTheGivenCardIncludingTheGivenCard.push_back(ref);
+    }
+}
+
+void GameManagerScript::UpdateCurrentPileDetailsWithThreeCardsToWithdraw() {
+    currentPileDetailsWithThreeCardsToWithdraw.clear();
+    std::vector<int> pile;
+    for (const CurrentPileDetails& d : currentPileDetails) pile.push_back(d.CurrentPileDetailsRef);
+    const int first = pile.empty() ? 0 : pile[0];
+    // The cards that further draws of three from the present stock bring up.
+    for (std::size_t i = 0; i < pile.size(); ++i) {
+        if (i % 3 == 0) {
+            if (pile[i] >= first) currentPileDetailsWithThreeCardsToWithdraw.push_back(pile[i]);
+        } else if (pile[i] < first) {
+            if (pile[i - 1] >= first) currentPileDetailsWithThreeCardsToWithdraw.push_back(pile[i - 1]);
+            break;
+        }
+    }
+    // Those of a pass through the whole recycled pile.
+    sortedCurrentPileDetails = pile;
+    std::sort(sortedCurrentPileDetails.begin(), sortedCurrentPileDetails.end());
+    for (std::size_t i = 2; i < sortedCurrentPileDetails.size(); i += 3)
+        currentPileDetailsWithThreeCardsToWithdraw.push_back(sortedCurrentPileDetails[i]);
+    if (!sortedCurrentPileDetails.empty())
+        currentPileDetailsWithThreeCardsToWithdraw.push_back(sortedCurrentPileDetails.back());
+}
+
+// ---- Predicates ----
+
+void GameManagerScript::CheckIfTwoCardsHaveTheSameRank(int refOfFirstCard, int refOfSecondCard) {
+    const CardManagerScript* a = CardAt(refOfFirstCard);
+    const CardManagerScript* b = CardAt(refOfSecondCard);
+    theTwoCardsHaveTheSameRank = a && b && a->cardRank == b->cardRank;
+}
+
+void GameManagerScript::CheckIfTwoCardsHaveTheSameColor(int refOfFirstCard, int refOfSecondCard) {
+    const CardManagerScript* a = CardAt(refOfFirstCard);
+    const CardManagerScript* b = CardAt(refOfSecondCard);
+    theTwoCardsHaveTheSameColor = a && b && a->cardColor == b->cardColor;
+}
+
+void GameManagerScript::CheckIfTwoCardsHaveTheSameSuit(int refOfFirstCard, int refOfSecondCard) {
+    const CardManagerScript* a = CardAt(refOfFirstCard);
+    const CardManagerScript* b = CardAt(refOfSecondCard);
+    theTwoCardsHaveTheSameSuit = a && b && a->cardSuit == b->cardSuit;
+}
+
+void GameManagerScript::CheckIfTheFirstCardIsOneRankHigherThanSecondCard(int refOfFirstCard, int refOfSecondCard) {
+    const CardManagerScript* a = CardAt(refOfFirstCard);
+    const CardManagerScript* b = CardAt(refOfSecondCard);
+    theFirstCardIsOneRankHigherThanSecondCard = a && b && a->cardRank == b->cardRank + 1;
+}
+
+void GameManagerScript::CheckIfTheCardIsOnTopOfAnHP(int cardRefToCheck) {
+    const CardManagerScript* c = CardAt(cardRefToCheck);
+    theHPCardIsOnTopOfAnHP =
+        c && (c->cardHPGridZ == cardsHPGrid.rows() - 1 || cardsHPGrid.ref(c->cardHPGridX, c->cardHPGridZ + 1) == -1);
+}
+
+void GameManagerScript::CheckIfTheCardIsOnTopOfAnVP(int cardRefToCheck) {
+    const CardManagerScript* c = CardAt(cardRefToCheck);
+    theVPCardIsOnTopOfAnVP =
+        c && (c->cardVPGridY == cardsVPGrid.rows() - 1 || cardsVPGrid.ref(c->cardVPGridX, c->cardVPGridY + 1) == -1);
+}
+
+int GameManagerScript::ReturnTheCardAboveCardTestedInAnHP(int cardRefToCheck) const {
+    const CardManagerScript* c = CardAt(cardRefToCheck);
+    if (!c || c->cardHPGridX == -1) return kNoCard;
+    const int above = cardsHPGrid.ref(c->cardHPGridX, c->cardHPGridZ + 1);
+    return above == -1 ? kNoCard : above;
+}
+
+int GameManagerScript::CheckIfTheTestedCardCanBePutOnATopHP(int cardRefToCheck) {
+    cardCanBePutOnATopHP = false;
+    const CardManagerScript* card = CardAt(cardRefToCheck);
+    if (!card) return kNoCard;
+    for (const CurrentHPTopDetails& top : currentHPTopDetails) {
+        const CardManagerScript* t = CardAt(top.CurrentHPTopDetailsRef);
+        const bool fits = t ? card->cardRank == t->cardRank + 1 && card->cardSuit == t->cardSuit : card->cardRank == 1;
+        if (fits) {
+            cardCanBePutOnATopHP = true;
+            return t ? t->cardRef : -1;
+        }
+    }
+    return kNoCard;
+}
+
+int GameManagerScript::CheckIfTheTestedCardCanBePutOnATopVP(int cardRefToCheck) {
+    cardCanBePutOnATopVP = false;
+    const CardManagerScript* card = CardAt(cardRefToCheck);
+    if (!card) return kNoCard;
+    for (const CurrentVPTopDetails& end : currentVPTopDetails) {
+        const CardManagerScript* e = CardAt(end.CurrentVPTopDetailsRef);
+        const bool fits = e ? e->cardRank == card->cardRank + 1 && e->cardColor != card->cardColor : card->cardRank == 13;
+        if (fits) {
+            cardCanBePutOnATopVP = true;
+            return e ? e->cardRef : -1;
+        }
+    }
+    return kNoCard;
+}
+
+int GameManagerScript::CheckIfTheTestedCardCanBePutOnAnHPCardThatWouldBeConsideredAsAVPCard(int cardRefToCheck) {
+    cardCanBePutOnAnHPCardIfTheSecondHPCardIsConsideredAsAVPCard = false;
+    const CardManagerScript* card = CardAt(cardRefToCheck);
+    if (!card || card->cardRank == 13) return kNoCard;
+    for (int f : currentHPCardsRef) {
+        const CardManagerScript* h = CardAt(f);
+        if (h && h->cardRank == card->cardRank + 1 && h->cardColor != card->cardColor) {
+            cardCanBePutOnAnHPCardIfTheSecondHPCardIsConsideredAsAVPCard = true;
+            return f;
+        }
+    }
+    return kNoCard;
+}
+
+// ---- The six searches ----
+
+// A foundation card that could come back down so that a column's face-up run can go onto it.
+void GameManagerScript::CheckIfAVPCardCanBePutOnAnHPCardThatWouldBePutBackOnAVP() {
+    for (int candidate : HPCardRefWhereVPCardCanBePutIfHPCardAreConsideredAsVPCard) {
+        int tested = candidate;
+        // Each step goes one rank up, so a walk is at most a suit long.
+        for (int step = 0; step < 13 && tested != kNoCard; ++step) {
+            cardRefToTest = tested;
+            CheckIfTheCardIsOnTopOfAnHP(tested);
+            const bool top = theHPCardIsOnTopOfAnHP;
+            CheckIfTheTestedCardCanBePutOnATopVP(tested);
+            const bool fits = cardCanBePutOnATopVP;
+            newCardRefToTest = CheckIfTheTestedCardCanBePutOnAnHPCardThatWouldBeConsideredAsAVPCard(tested);
+            const bool next = cardCanBePutOnAnHPCardIfTheSecondHPCardIsConsideredAsAVPCard;
+            if (!CardAt(tested)->cardClickable) break;
+            if (top && fits) {
+                ShowMatchOnCard(tested, false);
+                return;
+            }
+            if (fits) tested = ReturnTheCardAboveCardTestedInAnHP(tested);  // that card must come down first
+            else if (next) tested = newCardRefToTest;
+            else break;
+        }
+    }
+}
+
+// A useful move of a face-up column card, with the cards on it, to another column.
+void GameManagerScript::CheckForAMatchBetweenVisibleVPCardsAndVPTopCards() {
+    for (const CurrentVPDetails& d : currentVPDetails) {
+        const int x = d.CurrentVPDetailsRef;
+        const int target = CheckIfTheTestedCardCanBePutOnATopVP(x);
+        if (!cardCanBePutOnATopVP) continue;
+        const int under = ReturnTheCardAboveCardTestedInAnVP(x);
+        bool match = false;
+        if (under == kNoCard) {
+            // A card that starts its column is worth moving unless it is a king.
+            match = CardAt(x)->cardRank != 13;
+        } else if (!CardAt(under)->cardVisible || target == -1) {
+            match = true;
+        } else {
+            CheckIfTwoCardsHaveTheSameRank(target, under);
+            CheckIfTwoCardsHaveTheSameColor(target, under);
+            if (!theTwoCardsHaveTheSameRank && !theTwoCardsHaveTheSameColor) {
+                match = true;
+            } else {
+                CheckIfTheTestedCardCanBePutOnATopHP(under);
+                const bool underGoesHome = cardCanBePutOnATopHP;
+                CheckIfTheTestedCardCanBePutOnATopHP(target);
+                match = underGoesHome && !cardCanBePutOnATopHP;
+            }
+        }
+        if (match) {
+            ShowMatchOnCard(x, true);
+            return;
+        }
+    }
+}
+
+// A column end to a foundation.
+void GameManagerScript::CheckForAMatchBetweenTopVPcardsAndHPcards() {
+    for (const CurrentVPTopDetails& end : currentVPTopDetails) {
+        if (end.CurrentVPTopDetailsRef == -1) continue;
+        CheckIfTheTestedCardCanBePutOnATopHP(end.CurrentVPTopDetailsRef);
+        if (cardCanBePutOnATopHP) {
+            ShowMatchOnCard(end.CurrentVPTopDetailsRef, false);
+            return;
+        }
+    }
+}
+
+// The visible drawn card to a foundation or a column.
+void GameManagerScript::CheckForAMatchBetweenTopCardOfPileAndOtherTopHPandVPCards() {
+    if (!thereIsAVisibleCardNextToThePile || currentPileDetails.empty()) return;
+    const int p = currentPileDetails.front().CurrentPileDetailsRef;
+    CheckIfTheTestedCardCanBePutOnATopHP(p);
+    CheckIfTheTestedCardCanBePutOnATopVP(p);
+    if (cardCanBePutOnATopHP || cardCanBePutOnATopVP) ShowMatchOnCard(p, false);
+}
+
+// Draw one: the pile is recycled without limit, so every pile card counts.
+void GameManagerScript::CheckForAMatchBetweenPileCardsAndVPandHPCards() {
+    for (const CurrentPileDetails& d : currentPileDetails) {
+        CheckIfTheTestedCardCanBePutOnATopHP(d.CurrentPileDetailsRef);
+        CheckIfTheTestedCardCanBePutOnATopVP(d.CurrentPileDetailsRef);
+        if (cardCanBePutOnATopHP || cardCanBePutOnATopVP) {
+            ShowMatchOnPile();
+            return;
+        }
+    }
+}
+
+// Draw three: only the cards that draws can bring to the visible place count.
+void GameManagerScript::CheckForAMatchBetweenPileCardsAndVPandHPCardsWithThreeCardsWithdrawn() {
+    UpdateCurrentPileDetailsWithThreeCardsToWithdraw();
+    for (int ref : currentPileDetailsWithThreeCardsToWithdraw) {
+        CheckIfTheTestedCardCanBePutOnATopHP(ref);
+        CheckIfTheTestedCardCanBePutOnATopVP(ref);
+        if (cardCanBePutOnATopHP || cardCanBePutOnATopVP) {
+            ShowMatchOnPile();
+            return;
+        }
+    }
+}
+
+// Nothing found: draw while the stock holds cards, else the game is lost.
+void GameManagerScript::CheckIfPileIsOutOrNotAndShowLostPopUpOrShakeAccordingly() {
+    matchIsFound = true;
+    if (currentPileDetails.empty() || pileIsOut) {
+        tutorialIsShown = false;
+        playerHasClosedTheTutorialBoxAndClickedSinceHeDid = true;
+        anImportantMessageIsBeingShown = true;
+        OpenTutorialBox();
+        if (lgScript) start_routine(AnimateTutorialText(lgScript->NoMoves(), false, ""));
+        // The lost sequence (DelayPlayerHasLost) starts here once the end-of-game screens exist.
+        return;
+    }
+    ShowMatchOnPile();
+}
+
+// ---- Showing a match ----
+
+void GameManagerScript::CountHint() {
+    matchIsFound = true;
+    if (!playerHasWon && !playerHasLost) ++numberOfHelpGiven;
+}
+
+void GameManagerScript::ShowMatchOnCard(int ref, bool withTheCardsOnIt) {
+    CountHint();
+    if (checkForLostThroughToDoOnHelpButtonIsBeingRun) return;  // the silent test shows nothing
+    ShowTutorialCardText(ref);
+    if (withTheCardsOnIt) {
+        UpdateCardsThatAreBelowTheGivenCardIncludingTheGivenCard(ref);
+        for (int r : cardsThatAreBelowTheGivenCardIncludingTheGivenCard)
+            start_routine(ShakeInput(&cardRef[r]->transform));
+    } else {
+        start_routine(ShakeInput(&cardRef[ref]->transform));
+    }
+}
+
+void GameManagerScript::ShowMatchOnPile() {
+    CountHint();
+    if (checkForLostThroughToDoOnHelpButtonIsBeingRun) return;
+    for (const CurrentPileDetails& d : currentPileDetails) {
+        const CardManagerScript* c = CardAt(d.CurrentPileDetailsRef);
+        if (c && c->cardPileGridX == 0) start_routine(ShakeInput(&cardRef[c->cardRef]->transform));
+    }
+    if (pileRef) start_routine(ShakeInput(&pileRef->transform));
+    OpenTutorialBox();
+    if (lgScript) start_routine(AnimateTutorialText(lgScript->ClickOnThePile(), false, ""));
+}
+
+void GameManagerScript::ShowTutorialCardText(int cardRefForTutorial) {
+    if (!lgScript || !CardAt(cardRefForTutorial)) return;
+    const std::string text = lgScript->ClickOnThe(TransformCardValueIntIntoAString(cardRef[cardRefForTutorial]));
+    OpenTutorialBox();
+    start_routine(AnimateTutorialText(text, false, ""));
+}
+
+// ---- The automatic hint ----
+
+engine::Routine GameManagerScript::ShowAnHintAutomatically() {
+    if (playerHasWon || playerHasLost) co_return;
+    thereIsANewShowAHintAutomaticallyRoutineRunning = true;
+    co_await engine::next_frame();
+    thereIsANewShowAHintAutomaticallyRoutineRunning = false;
+    for (;;) {
+        if (makeCardsGoDirectlyHasBeenActivated) co_return;
+        timerShoWHintAutomatically = 0;
+        if (thereIsANewShowAHintAutomaticallyRoutineRunning) co_return;
+        while (timerShoWHintAutomatically < kSecondsBeforeAnAutomaticHint) {
+            if (thereIsANewShowAHintAutomaticallyRoutineRunning) co_return;
+            if (!BoardIsPaused()) timerShoWHintAutomatically += static_cast<float>(engine::Time::delta());
+            co_await engine::next_frame();
+        }
+        if (!anAnimationIsRunning && CoreStaticData::hasHint) ToDoOnHelpButton(true);
+    }
+}

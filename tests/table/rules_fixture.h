@@ -1,0 +1,142 @@
+#pragma once
+// Chosen positions for the undo, hint and finish tests: a deck dealt through the replay
+// document, and placements that put a card straight into a column or on a foundation
+// (they write the grids and card fields as a move leaves them, without the move rules).
+#include <algorithm>
+#include <array>
+#include <numeric>
+#include <string>
+#include <vector>
+
+#include "engine/platform/json.h"
+#include "tests/table/board_fixture.h"
+
+namespace rules_test {
+
+// Card values: rank index v % 13 (0 ace .. 12 king), suit v / 13: clubs, diamonds, spades, hearts.
+constexpr int V(int rank, int suit) { return suit * 13 + rank - 1; }
+enum Suit { kClubs = 0, kDiamonds = 1, kSpades = 2, kHearts = 3 };
+
+inline constexpr std::array<int, 7> kColumnEnds = {0, 2, 5, 9, 14, 20, 27};
+
+using Deck = std::array<int, 52>;
+
+// A deal with no useful move: black high cards end the columns, the aces and the red cards
+// that would fit those ends lie face down, and nothing in the pile fits anywhere.
+inline Deck NoMoveDeck() {
+    const std::array<int, 7> ends = {V(13, kClubs), V(13, kSpades), V(12, kClubs), V(12, kSpades),
+                                     V(11, kClubs), V(11, kSpades), V(10, kClubs)};
+    std::vector<int> hidden = {V(1, kClubs),     V(1, kDiamonds),  V(1, kSpades),     V(1, kHearts),
+                               V(12, kDiamonds), V(12, kHearts),   V(11, kDiamonds),  V(11, kHearts),
+                               V(10, kDiamonds), V(10, kHearts),   V(9, kDiamonds),   V(9, kHearts)};
+    std::vector<int> rest;
+    for (int v = 0; v < 52; ++v)
+        if (std::find(ends.begin(), ends.end(), v) == ends.end() &&
+            std::find(hidden.begin(), hidden.end(), v) == hidden.end())
+            rest.push_back(v);
+    Deck d{};
+    std::size_t next = 0;
+    for (int ref = 0, e = 0; ref < 28; ++ref) {
+        if (ref == kColumnEnds[static_cast<std::size_t>(e)]) {
+            d[static_cast<std::size_t>(ref)] = ends[static_cast<std::size_t>(e++)];
+        } else {
+            if (hidden.size() < 21) hidden.push_back(rest[next++]);
+            d[static_cast<std::size_t>(ref)] = hidden[static_cast<std::size_t>(ref - e)];
+        }
+    }
+    for (int ref = 28; ref < 52; ++ref) d[static_cast<std::size_t>(ref)] = rest[next++];
+    return d;
+}
+
+// Puts `value` at `ref`; the value that lay there takes the old place of `value`.
+inline void Put(Deck& d, int ref, int value) {
+    auto it = std::find(d.begin(), d.end(), value);
+    std::iter_swap(it, d.begin() + ref);
+}
+
+}  // namespace rules_test
+
+class RulesTest : public BoardTest {
+protected:
+    void Deal(const rules_test::Deck& deck, bool threeCards = false) {
+        engine::Json doc;
+        doc["cardRefValueSign"] = deck;
+        engine::prefs().set_string("savedcardrefvaluesignjson", engine::dump_json(doc));
+        if (threeCards) {
+            // An install that has played before, with three cards drawn.
+            engine::prefs().set_int("playerhasplayeddonce_version150", 166);
+            engine::prefs().remove("onecardwithdrawn");
+        } else {
+            engine::prefs().set_int("playerhasplayeddonce_version150", 166);
+            engine::prefs().set_int("onecardwithdrawn", 1);
+        }
+        LoadBoard();
+        SettleFlights();
+    }
+
+    int RefOfValue(int value) {
+        for (int r = 0; r < 52; ++r)
+            if (card(r).cardValue == value) return r;
+        return -1;
+    }
+
+    // Takes the card out of wherever it lies, turning up the card it uncovers in a column.
+    void Lift(int ref) {
+        GameManagerScript& h = hub();
+        CardManagerScript& c = card(ref);
+        if (c.cardVPGridX != -1) {
+            h.cardsVPGrid.clear(c.cardVPGridX, c.cardVPGridY);
+            const int under = h.cardsVPGrid.ref(c.cardVPGridX, c.cardVPGridY - 1);
+            if (under != -1 && !card(under).cardVisible) {
+                card(under).cardVisible = card(under).cardClickable = true;
+                card(under).ShowFace();
+            }
+        }
+        if (c.cardHPGridX != -1) h.cardsHPGrid.clear(c.cardHPGridX, c.cardHPGridZ);
+        if (c.cardPileGridX != -1) h.cardsPileGrid.clear(c.cardPileGridX, c.cardPileGridZ);
+        c.cardVPGridX = c.cardVPGridY = c.cardHPGridX = c.cardHPGridZ = c.cardPileGridX = c.cardPileGridZ = -1;
+        std::erase_if(h.currentPileDetails, [ref](const CurrentPileDetails& d) { return d.CurrentPileDetailsRef == ref; });
+    }
+    void Refresh() {
+        hub().UpdateCurrentHPTopDetails();
+        hub().UpdateCurrentVPDetails();
+        hub().UpdateCurrentVPTopDetails();
+    }
+    void ToFoundation(int ref, int f) {
+        Lift(ref);
+        GameManagerScript& h = hub();
+        int z = 0;
+        while (h.cardsHPGrid.ref(f, z) != -1) ++z;
+        h.cardsHPGrid.set(f, z, card(ref).cardValue, ref);
+        card(ref).cardHPGridX = f;
+        card(ref).cardHPGridZ = z;
+        card(ref).cardVisible = card(ref).cardClickable = true;
+        Refresh();
+    }
+    void ToColumn(int ref, int col) {
+        Lift(ref);
+        GameManagerScript& h = hub();
+        int r = 0;
+        while (h.cardsVPGrid.ref(col, r) != -1) ++r;
+        h.cardsVPGrid.set(col, r, card(ref).cardValue, ref);
+        card(ref).cardVPGridX = col;
+        card(ref).cardVPGridY = r;
+        card(ref).cardVisible = card(ref).cardClickable = true;
+        Refresh();
+    }
+
+    std::vector<int> ShakingCards() {
+        std::vector<int> refs;
+        for (int r = 0; r < 52; ++r)
+            if (card(r).cardIsShaking) refs.push_back(r);
+        return refs;
+    }
+    bool PileShakes() { return hub().pileManagerScript && hub().pileManagerScript->pileIsShaking; }
+    std::string BoxText() { return hub().tutorialTextUI ? hub().tutorialTextUI->text : std::string(); }
+    int SoundsNamed(const std::string& clip) {
+        int n = 0;
+        for (const engine::PlayedSound& s : engine::recording_audio().log)
+            if (s.clip == clip) ++n;
+        return n;
+    }
+};
