@@ -17,6 +17,7 @@
 #include "engine/scene/runtime.h"
 #include "engine/scene/world.h"
 #include "engine/storage/pref_store.h"
+#include "engine/ui/event_system.h"
 
 #if __has_include("engine/backend/offscreen/offscreen_renderer.h")
 #include "engine/backend/offscreen/offscreen_renderer.h"
@@ -123,6 +124,7 @@ int main(int argc, char** argv) {
     if (!o.language.empty()) engine::Application::instance().set_language_override(o.language);
     engine::Screen::set(o.width, o.height);
     engine::Runtime::instance().add_early_hook([] { engine::Http::instance().poll(); });
+    engine::install_ui_events();
 
 #if defined(QUILLMERE_HAS_SCENES)
     game::register_scenes(engine::world());
