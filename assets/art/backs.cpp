@@ -92,10 +92,9 @@ Rgba back_pattern(const BackStyle& s, float x, float y, float w, float h) {
             const float cell = std::floor(x / p + 0.5f) + std::floor(y / (2 * q) + 0.5f);
             Rgba fig = wrap(cell, 2) < 1 ? s.b : darken(s.a, 0.15f);
             Rgba col = mix(fig, s.a, inside(d));
-            // Dashed diagonals through the diamonds.
-            const float diag = std::min(band_distance(x * 0.6f + y * 0.8f, 2 * q * 0.8f * 1.0f), band_distance(x * 0.6f - y * 0.8f, 2 * q * 0.8f));
-            const float dash = wrap(x + y * 0.3f, 8.0f * k) < 5.0f * k ? 1.0f : 0.0f;
-            return mix(col, s.c, inside(0.75f - diag) * dash * 0.7f);
+            // Thin diagonals through the diamonds' corners.
+            const float diag = std::min(band_distance(x / p + y / (2 * q), 1.0f), band_distance(x / p - y / (2 * q), 1.0f)) * p * 0.7f;
+            return mix(col, s.c, inside(0.6f - diag) * 0.55f);
         }
         case Pattern::Dots: {
             const float p = 16.0f * k;

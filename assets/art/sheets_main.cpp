@@ -135,6 +135,17 @@ int main(int argc, char** argv) {
             if (auto s = get(assets::background_name(k))) blit(sh, *s, gap + k * (bw + gap), gap, bw);
         save(sh, dir + "/backgrounds.png");
     }
+    // The pile and place pictures and the shadow, full size on the felt.
+    {
+        const char* names[6] = {assets::kPileWithCards, assets::kPileEmpty, assets::kPileReallyEmpty,
+                                assets::kPlaceFoundation, assets::kPlaceColumn, assets::kCardShadow};
+        Sheet sh(6 * (cw + 3 * gap) + 3 * gap, ch + 6 * gap, 0xFF000000);
+        if (auto felt = get(assets::background_name(0))) blit(sh, *felt, 0, 0, sh.w);
+        for (int i = 0; i < 6; ++i)
+            if (auto s = get(names[i])) blit(sh, *s, 3 * gap + i * (cw + 3 * gap), 3 * gap, cw);
+        if (auto s = get(assets::face_name(0, 0))) blit(sh, *s, 3 * gap + 5 * (cw + 3 * gap) - 4, 3 * gap - 4, cw);
+        save(sh, dir + "/piles.png");
+    }
     // A table mock-up at phone size: places, pile, and fanned columns of each set.
     for (int bg = 0; bg < 2; ++bg) {
         auto back = get(assets::background_name(bg == 0 ? 0 : 3));
