@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <mutex>
 #include <strings.h>
 #include <unordered_map>
 
@@ -384,10 +383,11 @@ Fonts::Layout Fonts::layout(std::string_view text, int size, bool bold, float ma
     return out;
 }
 
-SDL_Surface* Fonts::render(const Layout& layout, int size, bool bold, int align) {
+Fonts::Bitmap Fonts::render(const Layout& layout, int size, bool bold, int align) {
     size = std::clamp(size, 1, 1000);
     TTF_Font* base = font(order_.empty() ? 0 : order_.front(), size, bold);
-    if (!base || layout.lines.empty()) return nullptr;
+    Bitmap out;
+    if (!base || layout.lines.empty()) return out;
     const int ascent = TTF_FontAscent(base);
     const float step = static_cast<float>(TTF_FontLineSkip(base)) * layout.line_spacing;
     // Line widths at this size (the layout may have been made at another).
@@ -400,9 +400,9 @@ SDL_Surface* Fonts::render(const Layout& layout, int size, bool bold, int align)
     }
     const int height = std::max(TTF_FontHeight(base),
                                 static_cast<int>(std::ceil(step * static_cast<float>(layout.lines.size()))));
-    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, widest, height, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (!out) return nullptr;
-    SDL_FillRect(out, nullptr, 0x00FFFFFF);
+    out.w = widest;
+    out.h = height;
+    out.pixels.assign(static_cast<std::size_t>(widest) * static_cast<std::size_t>(height), 0x00FFFFFFu);
     const SDL_Color white{255, 255, 255, 255};
     for (std::size_t li = 0; li < layout.lines.size(); ++li) {
         int x = align == 0 ? 0 : align == 1 ? (widest - widths[li]) / 2 : widest - widths[li];
@@ -423,14 +423,13 @@ SDL_Surface* Fonts::render(const Layout& layout, int size, bool bold, int align)
                     const int y0 = top + ascent - TTF_FontAscent(f);
                     for (int yy = 0; yy < argb->h; ++yy) {
                         const int dy = y0 + yy;
-                        if (dy < 0 || dy >= out->h) continue;
+                        if (dy < 0 || dy >= out.h) continue;
                         const auto* src = reinterpret_cast<const std::uint32_t*>(
                             static_cast<const std::uint8_t*>(argb->pixels) + yy * argb->pitch);
-                        auto* dst = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(out->pixels) +
-                                                                    dy * out->pitch);
+                        std::uint32_t* dst = &out.pixels[static_cast<std::size_t>(dy * out.w)];
                         for (int xx = 0; xx < argb->w; ++xx) {
                             const int dx = x + xx;
-                            if (dx < 0 || dx >= out->w) continue;
+                            if (dx < 0 || dx >= out.w) continue;
                             const std::uint32_t a = src[xx] >> 24;
                             if (a > (dst[dx] >> 24)) dst[dx] = (a << 24) | 0x00FFFFFFu;
                         }

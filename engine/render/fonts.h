@@ -9,7 +9,6 @@
 #include "engine/ui/text.h"
 
 struct _TTF_Font;
-struct SDL_Surface;
 
 namespace engine {
 
@@ -43,8 +42,13 @@ public:
     Layout layout(std::string_view text, int size, bool bold, float max_width, float line_spacing);
     // The runs of one line, split where the covering face or the script changes.
     std::vector<Run> runs(std::string_view line) const;
-    // Draws a laid-out text in white into a new ARGB surface; lines aligned left (0), centre (1) or right (2).
-    SDL_Surface* render(const Layout& layout, int size, bool bold, int align);
+    // A laid-out text drawn in white: 0xAAFFFFFF pixels, rows from the top.
+    struct Bitmap {
+        int w = 0, h = 0;
+        std::vector<std::uint32_t> pixels;
+    };
+    // Draws the lines at `size` pixels, aligned left (0), centre (1) or right (2).
+    Bitmap render(const Layout& layout, int size, bool bold, int align);
 
     // The face of the chain that has code point cp, or -1.
     int face_for(char32_t cp) const;

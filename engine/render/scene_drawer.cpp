@@ -1,7 +1,5 @@
 #include "engine/render/scene_drawer.h"
 
-#include <SDL2/SDL.h>
-
 #include <algorithm>
 #include <cmath>
 
@@ -21,8 +19,6 @@ namespace engine {
 
 namespace {
 
-Uint8 channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
-
 Color multiply(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
 
 // What a button does to its target graphic, as the usual colour-tint transition.
@@ -31,19 +27,11 @@ constexpr Color kDisabledTint{0.78f, 0.78f, 0.78f, 0.5f};
 
 }  // namespace
 
-SceneDrawer::SceneDrawer(SDL_Renderer* renderer) : r_(renderer) {
-    white_ = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 1, 1);
-    if (white_) {
-        const Uint32 px = 0xFFFFFFFFu;
-        SDL_UpdateTexture(white_, nullptr, &px, 4);
-        SDL_SetTextureBlendMode(white_, SDL_BLENDMODE_BLEND);
-    }
-}
+SceneDrawer::SceneDrawer(DrawTarget& target) : target_(target) {}
 
 SceneDrawer::~SceneDrawer() {
-    for (auto& [k, t] : sprites_) SDL_DestroyTexture(t.texture);
-    for (auto& [k, t] : texts_) SDL_DestroyTexture(t.texture);
-    if (white_) SDL_DestroyTexture(white_);
+    for (auto& [k, t] : sprites_) target_.destroy_texture(t.texture);
+    for (auto& [k, t] : texts_) target_.destroy_texture(t.texture);
 }
 
 SceneDrawer::SpriteTexture* SceneDrawer::texture_of(const SpriteRef& sprite) {
@@ -56,22 +44,19 @@ SceneDrawer::SpriteTexture* SceneDrawer::texture_of(const SpriteRef& sprite) {
             it->second.used = frame_;
             return &it->second;
         }
-        SDL_DestroyTexture(it->second.texture);  // a new picture at a freed one's address
+        target_.destroy_texture(it->second.texture);  // a new picture at a freed one's address
         sprites_.erase(it);
     }
     // 0xAABBGGRR to the renderers' native 0xAARRGGBB.
-    std::vector<Uint32> argb(sprite->pixels.size());
+    std::vector<std::uint32_t> argb(sprite->pixels.size());
     bool opaque = true;
     for (std::size_t i = 0; i < argb.size(); ++i) {
-        const Uint32 p = sprite->pixels[i];
+        const std::uint32_t p = sprite->pixels[i];
         argb[i] = (p & 0xFF00FF00u) | ((p & 0xFFu) << 16) | ((p >> 16) & 0xFFu);
         opaque &= (p >> 24) == 0xFF;
     }
-    SDL_Texture* tex =
-        SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, sprite->width, sprite->height);
+    DrawTarget::Texture tex = target_.create_texture(argb.data(), sprite->width, sprite->height);
     if (!tex) return nullptr;
-    SDL_UpdateTexture(tex, nullptr, argb.data(), sprite->width * 4);
-    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
     SpriteTexture& e = sprites_[sprite.get()];
     e = {sprite, tex, opaque, frame_};
     return &e;
@@ -93,57 +78,43 @@ SceneDrawer::TextTexture* SceneDrawer::texture_of(const Text& text, int pixel_si
     }
     // Lines break where the measurer breaks them: in canvas units, at the font size.
     const auto layout = fonts->layout(text.text, text.font_size, bold, wrap, text.line_spacing);
-    SDL_Surface* s = fonts->render(layout, pixel_size, bold, col);
-    if (!s) return nullptr;
-    SDL_Texture* tex = SDL_CreateTextureFromSurface(r_, s);
-    TextTexture e{tex, s->w, s->h, frame_};
-    SDL_FreeSurface(s);
+    const Fonts::Bitmap bitmap = fonts->render(layout, pixel_size, bold, col);
+    if (bitmap.pixels.empty()) return nullptr;
+    DrawTarget::Texture tex = target_.create_texture(bitmap.pixels.data(), bitmap.w, bitmap.h);
     if (!tex) return nullptr;
-    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
-    return &(texts_[std::move(key)] = e);
+    return &(texts_[std::move(key)] = TextTexture{tex, bitmap.w, bitmap.h, frame_});
 }
 
-void SceneDrawer::quad(SDL_Texture* tex, bool opaque, const float src[4], const float dst[4], float pivot_x,
-                       float pivot_y, float angle, bool flip_x, bool flip_y, Color color) {
-    if (color.a <= 0 || dst[2] <= 0 || dst[3] <= 0) return;
-    const bool rotated = std::fmod(std::fabs(angle), 360.0f) > 1e-3f;
-    if (!tex && !rotated) {
-        SDL_SetRenderDrawBlendMode(r_, color.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-        SDL_SetRenderDrawColor(r_, channel(color.r), channel(color.g), channel(color.b), channel(color.a));
-        const SDL_FRect d{dst[0], dst[1], dst[2], dst[3]};
-        SDL_RenderFillRectF(r_, &d);
-        return;
-    }
-    if (!tex) tex = white_, opaque = true;
-    if (!tex) return;
-    SDL_SetTextureColorMod(tex, channel(color.r), channel(color.g), channel(color.b));
-    SDL_SetTextureAlphaMod(tex, channel(color.a));
-    // Opaque pictures at full opacity need no blending: much cheaper in software.
-    SDL_SetTextureBlendMode(tex, opaque && color.a >= 1 && !rotated ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    const SDL_Rect s{static_cast<int>(std::lround(src[0])), static_cast<int>(std::lround(src[1])),
-                     std::max(1, static_cast<int>(std::lround(src[2]))),
-                     std::max(1, static_cast<int>(std::lround(src[3])))};
-    const SDL_FRect d{dst[0], dst[1], dst[2], dst[3]};
-    const SDL_FPoint c{pivot_x, pivot_y};
-    const int flip = (flip_x ? SDL_FLIP_HORIZONTAL : 0) | (flip_y ? SDL_FLIP_VERTICAL : 0);
-    SDL_RenderCopyExF(r_, tex, &s, &d, rotated ? angle : 0.0, &c, static_cast<SDL_RendererFlip>(flip));
+namespace {
+DrawTarget::Quad make_quad(DrawTarget::Texture tex, bool opaque, const float src[4], const float dst[4], float pivot_x,
+                           float pivot_y, float angle, bool flip_x, bool flip_y, Color color) {
+    DrawTarget::Quad q;
+    q.texture = tex;
+    q.opaque = opaque;
+    std::copy(src, src + 4, q.src);
+    std::copy(dst, dst + 4, q.dst);
+    q.pivot_x = pivot_x, q.pivot_y = pivot_y;
+    q.angle = angle;
+    q.flip_x = flip_x, q.flip_y = flip_y;
+    q.color = color;
+    return q;
 }
+}  // namespace
 
 void SceneDrawer::draw_sprites() {
     Camera* cam = Camera::main();
     if (!cam) return;
-    std::vector<SpriteRenderer*> list;
+    std::vector<std::pair<float, SpriteRenderer*>> list;
     world().visit([&](Object& o) {
-        if (!o.active_in_hierarchy()) return;
         for (auto& c : o.components())
-            if (auto* sr = dynamic_cast<SpriteRenderer*>(c.get()); sr && sr->enabled && sr->sprite) list.push_back(sr);
+            if (auto* sr = dynamic_cast<SpriteRenderer*>(c.get()); sr && sr->enabled && sr->sprite &&
+                                                                   o.active_in_hierarchy())
+                list.emplace_back(o.transform.position().z, sr);
     });
     // Farthest first; equal depths keep scene order.
-    std::stable_sort(list.begin(), list.end(), [](SpriteRenderer* a, SpriteRenderer* b) {
-        return a->transform().position().z > b->transform().position().z;
-    });
+    std::stable_sort(list.begin(), list.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
     const float px = static_cast<float>(Screen::height()) / cam->world_height();
-    for (SpriteRenderer* sr : list) {
+    for (auto [z, sr] : list) {
         const Sprite& sp = *sr->sprite;
         SpriteTexture* t = texture_of(sr->sprite);
         if (!t || sp.pixels_per_unit <= 0) continue;
@@ -157,19 +128,19 @@ void SceneDrawer::draw_sprites() {
         const float pvy = (fy ? sp.pivot.y : 1 - sp.pivot.y) * h;
         const float src[4] = {0, 0, static_cast<float>(sp.width), static_cast<float>(sp.height)};
         const float dst[4] = {at.x - pvx, at.y - pvy, w, h};
-        quad(t->texture, t->opaque, src, dst, pvx, pvy, -tr.rotation(), fx, fy, sr->color);
+        target_.draw(make_quad(t->texture, t->opaque, src, dst, pvx, pvy, -tr.rotation(), fx, fy, sr->color));
     }
 }
 
 void SceneDrawer::apply_clip(const Clip& c) {
     if (!c.on) {
-        SDL_RenderSetClipRect(r_, nullptr);
+        target_.set_clip(nullptr);
         return;
     }
     const int x0 = static_cast<int>(std::floor(c.x0)), y0 = static_cast<int>(std::floor(c.y0));
     const int x1 = static_cast<int>(std::ceil(c.x1)), y1 = static_cast<int>(std::ceil(c.y1));
-    const SDL_Rect r{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
-    SDL_RenderSetClipRect(r_, &r);
+    const int r[4] = {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+    target_.set_clip(r);
 }
 
 void SceneDrawer::draw_image(Image& img, Color color) {
@@ -209,8 +180,8 @@ void SceneDrawer::draw_image(Image& img, Color color) {
         if (fx) src[0] = (t ? img.sprite->width : 1) - src[2];
     }
     const float dst[4] = {x * unit_, height_ - (y + h) * unit_, w * unit_, h * unit_};
-    quad(t ? t->texture : nullptr, t ? t->opaque : true, src, dst, pcx * unit_ - dst[0],
-         (height_ - pcy * unit_) - dst[1], angle, fx, fy, color);
+    target_.draw(make_quad(t ? t->texture : nullptr, t ? t->opaque : true, src, dst, pcx * unit_ - dst[0],
+         (height_ - pcy * unit_) - dst[1], angle, fx, fy, color));
 }
 
 void SceneDrawer::draw_text(Text& text, Color color) {
@@ -230,7 +201,7 @@ void SceneDrawer::draw_text(Text& text, Color color) {
     const float pcx = (r.x + rt.pivot.x * r.w) * unit_, pcy = height_ - (r.y + rt.pivot.y * r.h) * unit_;
     const float src[4] = {0, 0, static_cast<float>(t->w), static_cast<float>(t->h)};
     const float dst[4] = {x, y, w, h};
-    quad(t->texture, false, src, dst, pcx - x, pcy - y, -rt.world_rotation(), scale.x < 0, scale.y < 0, color);
+    target_.draw(make_quad(t->texture, false, src, dst, pcx - x, pcy - y, -rt.world_rotation(), scale.x < 0, scale.y < 0, color));
 }
 
 void SceneDrawer::draw_graphic(Graphic& g, Color tint) {
@@ -248,8 +219,8 @@ void SceneDrawer::draw_graphic(Graphic& g, Color tint) {
         const float src[4] = {0, 0, 1, 1};
         const float dst[4] = {x * unit_, height_ - (y + h) * unit_, w * unit_, h * unit_};
         const float pcx = (r.x + pivot.x * r.w) * unit_, pcy = height_ - (r.y + pivot.y * r.h) * unit_;
-        quad(nullptr, true, src, dst, pcx - dst[0], pcy - dst[1], -g.object().rect.world_rotation(), false, false,
-             color);
+        target_.draw(make_quad(nullptr, true, src, dst, pcx - dst[0], pcy - dst[1], -g.object().rect.world_rotation(), false, false,
+             color));
     }
 }
 
@@ -282,7 +253,7 @@ void SceneDrawer::evict() {
     // Pictures no longer alive and texts not shown for a while go.
     for (auto it = sprites_.begin(); it != sprites_.end();) {
         if (it->second.sprite.expired() || frame_ - it->second.used > 600) {
-            SDL_DestroyTexture(it->second.texture);
+            target_.destroy_texture(it->second.texture);
             it = sprites_.erase(it);
         } else {
             ++it;
@@ -290,7 +261,7 @@ void SceneDrawer::evict() {
     }
     for (auto it = texts_.begin(); it != texts_.end();) {
         if (frame_ - it->second.used > 120) {
-            SDL_DestroyTexture(it->second.texture);
+            target_.destroy_texture(it->second.texture);
             it = texts_.erase(it);
         } else {
             ++it;
@@ -304,10 +275,8 @@ void SceneDrawer::draw() {
     unit_ = static_cast<float>(Screen::width()) / Screen::canvas_width;
     Camera* cam = Camera::main();
     const Color bg = cam ? cam->background : Color{0, 0, 0, 1};
-    SDL_RenderSetClipRect(r_, nullptr);
-    SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(r_, channel(bg.r), channel(bg.g), channel(bg.b), 255);
-    SDL_RenderClear(r_);
+    target_.set_clip(nullptr);
+    target_.clear(bg);
     draw_sprites();
 
     tints_.clear();
@@ -320,7 +289,7 @@ void SceneDrawer::draw() {
         }
     });
     for (Canvas* c : Canvas::in_draw_order()) draw_ui_object(c->object(), {});
-    SDL_RenderSetClipRect(r_, nullptr);
+    target_.set_clip(nullptr);
     if (frame_ % 60 == 0) evict();
 }
 

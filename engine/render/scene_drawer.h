@@ -5,11 +5,9 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/render/draw_target.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/math.h"
-
-struct SDL_Renderer;
-struct SDL_Texture;
 
 namespace engine {
 
@@ -18,18 +16,18 @@ class Graphic;
 class Image;
 class Text;
 
-// The one drawing code of every backend: walks the world and draws it through an
-// SDL renderer (a window's or a software one on a surface). Sprites under the main
+// The one drawing code of every backend: walks the world and draws it on a target
+// (a window's GPU renderer, or memory for screenshots). Sprites under the main
 // camera first, farthest z first, then each canvas by sort order, parents before
 // children. Textures of sprites and of laid-out texts are kept between frames.
 class SceneDrawer {
 public:
-    explicit SceneDrawer(SDL_Renderer* renderer);
+    explicit SceneDrawer(DrawTarget& target);
     ~SceneDrawer();
     SceneDrawer(const SceneDrawer&) = delete;
     SceneDrawer& operator=(const SceneDrawer&) = delete;
 
-    // Draws one frame onto the renderer's target, Screen::width() x Screen::height() pixels.
+    // Draws one frame; the target is Screen::width() x Screen::height() pixels.
     void draw();
 
     std::size_t cached_sprites() const { return sprites_.size(); }
@@ -38,12 +36,12 @@ public:
 private:
     struct SpriteTexture {
         std::weak_ptr<const Sprite> sprite;
-        SDL_Texture* texture = nullptr;
+        DrawTarget::Texture texture = nullptr;
         bool opaque = false;
         std::uint64_t used = 0;
     };
     struct TextTexture {
-        SDL_Texture* texture = nullptr;
+        DrawTarget::Texture texture = nullptr;
         int w = 0, h = 0;
         std::uint64_t used = 0;
     };
@@ -59,14 +57,10 @@ private:
     void draw_graphic(Graphic& g, Color tint);
     void draw_image(Image& img, Color color);
     void draw_text(Text& text, Color color);
-    // A textured (or plain, texture null) quad: dst in pixels, pivot in dst pixels, angle clockwise.
-    void quad(SDL_Texture* tex, bool opaque, const float src[4], const float dst[4], float pivot_x, float pivot_y,
-              float angle, bool flip_x, bool flip_y, Color color);
     void apply_clip(const Clip& c);
     void evict();
 
-    SDL_Renderer* r_;
-    SDL_Texture* white_ = nullptr;
+    DrawTarget& target_;
     std::unordered_map<const Sprite*, SpriteTexture> sprites_;
     std::unordered_map<std::string, TextTexture> texts_;
     std::unordered_map<const Graphic*, Color> tints_;

@@ -4,6 +4,7 @@
 #include <SDL2/SDL_image.h>
 
 #include "engine/platform/screen.h"
+#include "engine/render/draw_target.h"
 #include "engine/render/scene_drawer.h"
 
 namespace engine {
@@ -12,47 +13,36 @@ namespace {
 
 class OffscreenRenderer : public Renderer {
 public:
-    ~OffscreenRenderer() override { release(); }
-
     void draw() override {
-        if (!surface_ || surface_->w != Screen::width() || surface_->h != Screen::height()) {
-            release();
-            surface_ = SDL_CreateRGBSurfaceWithFormat(0, Screen::width(), Screen::height(), 32, SDL_PIXELFORMAT_RGB888);
-            if (!surface_) return;
-            sdl_ = SDL_CreateSoftwareRenderer(surface_);
-            if (!sdl_) return;
-            drawer_ = std::make_unique<SceneDrawer>(sdl_);
+        if (!target_ || target_->width() != Screen::width() || target_->height() != Screen::height()) {
+            drawer_.reset();
+            target_ = std::make_unique<MemoryTarget>(Screen::width(), Screen::height());
+            drawer_ = std::make_unique<SceneDrawer>(*target_);
         }
-        if (!drawer_) return;
         drawer_->draw();
-        SDL_RenderPresent(sdl_);
         drawn_ = true;
     }
 
     bool save_png(const std::string& path, std::string* error) override {
-        if (!drawn_ || !surface_) {
+        if (!drawn_) {
             if (error) *error = "nothing drawn yet";
             return false;
         }
-        if (IMG_SavePNG(surface_, path.c_str()) != 0) {
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(target_->pixels()),
+                                                            target_->width(), target_->height(), 32,
+                                                            target_->width() * 4, SDL_PIXELFORMAT_RGB888);
+        if (!s) {
             if (error) *error = SDL_GetError();
             return false;
         }
-        return true;
+        const bool ok = IMG_SavePNG(s, path.c_str()) == 0;
+        if (!ok && error) *error = SDL_GetError();
+        SDL_FreeSurface(s);
+        return ok;
     }
 
 private:
-    void release() {
-        drawer_.reset();
-        if (sdl_) SDL_DestroyRenderer(sdl_);
-        if (surface_) SDL_FreeSurface(surface_);
-        sdl_ = nullptr;
-        surface_ = nullptr;
-        drawn_ = false;
-    }
-
-    SDL_Surface* surface_ = nullptr;
-    SDL_Renderer* sdl_ = nullptr;
+    std::unique_ptr<MemoryTarget> target_;
     std::unique_ptr<SceneDrawer> drawer_;
     bool drawn_ = false;
 };

@@ -11,6 +11,7 @@
 #include "engine/input/input.h"
 #include "engine/platform/application.h"
 #include "engine/platform/screen.h"
+#include "engine/render/draw_target.h"
 #include "engine/render/scene_drawer.h"
 #include "engine/scene/runtime.h"
 #include "engine/ui/event_system.h"
@@ -115,7 +116,8 @@ int run_window(int width, int height, int frames) {
             MixerAudio audio;
             if (audio.open()) set_audio_backend(&audio);
 
-            SceneDrawer drawer(w.renderer);
+            auto target = make_sdl_target(w.renderer);
+            SceneDrawer drawer(*target);
             Runtime& runtime = Runtime::instance();
             runtime.set_draw([&drawer] { drawer.draw(); });
             install_ui_events();
