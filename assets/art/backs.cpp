@@ -270,42 +270,13 @@ Canvas draw_back(int k) {
     return c;
 }
 
-namespace {
-// Smooth noise from a table of random values at the corners of cells of the given size.
-class Lattice {
-public:
-    Lattice(int width, int height, float cell_x, float cell_y, std::uint32_t seed)
-        : ix_(1.0f / cell_x), iy_(1.0f / cell_y), nx_(static_cast<int>(width / cell_x) + 2), ny_(static_cast<int>(height / cell_y) + 2) {
-        v_.resize(static_cast<std::size_t>(nx_) * ny_);
-        for (int y = 0; y < ny_; ++y)
-            for (int x = 0; x < nx_; ++x) v_[y * nx_ + x] = hash01(static_cast<std::uint32_t>(x), static_cast<std::uint32_t>(y), seed);
-    }
-    float at(float x, float y) const {
-        const float fx = x * ix_, fy = y * iy_;
-        const int ix = std::min(static_cast<int>(fx), nx_ - 2), iy = std::min(static_cast<int>(fy), ny_ - 2);
-        float tx = fx - ix, ty = fy - iy;
-        tx = tx * tx * (3 - 2 * tx);
-        ty = ty * ty * (3 - 2 * ty);
-        const float* r0 = v_.data() + static_cast<std::size_t>(iy) * nx_ + ix;
-        const float* r1 = r0 + nx_;
-        const float top = r0[0] + (r0[1] - r0[0]) * tx, bottom = r1[0] + (r1[1] - r1[0]) * tx;
-        return top + (bottom - top) * ty;
-    }
-
-private:
-    float ix_, iy_;
-    int nx_, ny_;
-    std::vector<float> v_;
-};
-}  // namespace
-
 Canvas draw_background(int k) {
     const Felt& f = felts()[std::clamp(k, 0, kBackgrounds - 1)];
     const int w = kBackgroundWidth, h = kBackgroundHeight;
     Canvas c(w, h);
     const float cx = w * 0.5f, cy = h * 0.42f, rmax = std::sqrt(cx * cx + (h - cy) * (h - cy));
     const auto seed = static_cast<std::uint32_t>(k * 7919 + 17);
-    const Lattice clouds(w, h, 40, 40, seed), grain(w, h, 90, 26, seed + 1);
+    const NoiseGrid clouds(w, h, 40, 40, seed), grain(w, h, 90, 26, seed + 1);
     // Fine fibres: a tile of white noise, too small-grained for its repeats to show.
     constexpr int kTile = 128;
     std::vector<float> fibres(kTile * kTile);

@@ -236,7 +236,7 @@ CourtColours court_colours(const FaceStyle& s, int suit, bool dark_paper) {
 void draw_figure(Canvas& c, const FaceStyle& s, int suit, int rank, const Affine& t, const CourtColours& k) {
     const float unit = std::sqrt(std::fabs(t.a * t.d - t.b * t.c));
     auto path = [&] { return Path().set_transform(t); };
-    auto line = [&](float w) { (void)w; return Polyline().set_transform(t); };
+    auto line = [&] { return Polyline().set_transform(t); };
     auto draw_line = [&](const Polyline& l, float w, Rgba col, Cap cap = Cap::Round) { c.fill(stroke(l, w * unit, cap), col); };
     const Rgba skin = s.skin;
     const bool king = rank == 12, queen = rank == 11;
@@ -248,11 +248,11 @@ void draw_figure(Canvas& c, const FaceStyle& s, int suit, int rank, const Affine
                .line_to({20, -40}).cubic_to({40, -38}, {56, -30}, {56, -14}).line_to({56, 0}).close(), k.robe);
     // Folds.
     for (float x : {-40.0f, -27.0f, 27.0f, 40.0f})
-        draw_line(line(1).move_to({x, 0}).quad_to({x * 0.96f, -14}, {x * 0.9f, -26}), 1.1f, darken(k.robe, 0.3f));
+        draw_line(line().move_to({x, 0}).quad_to({x * 0.96f, -14}, {x * 0.9f, -26}), 1.1f, darken(k.robe, 0.3f));
     // Front panel in the second colour with trimmed edges.
     c.fill(path().polygon({{-9, -36}, {9, -36}, {16, 0}, {-16, 0}}), k.second);
-    draw_line(line(1).move_to({-9, -36}).line_to({-16, 0}), 2.0f, k.trim, Cap::Butt);
-    draw_line(line(1).move_to({9, -36}).line_to({16, 0}), 2.0f, k.trim, Cap::Butt);
+    draw_line(line().move_to({-9, -36}).line_to({-16, 0}), 2.0f, k.trim, Cap::Butt);
+    draw_line(line().move_to({9, -36}).line_to({16, 0}), 2.0f, k.trim, Cap::Butt);
     for (float y : {-28.0f, -18.0f, -8.0f}) c.fill(path().circle({0, y}, 1.8f), k.trim);
     // Collar: fur for the king and queen, a gold band for the jack.
     Path collar = path();
@@ -267,13 +267,13 @@ void draw_figure(Canvas& c, const FaceStyle& s, int suit, int rank, const Affine
     // Neck and head.
     c.fill(path().rect(-5.5f, -44, 11, 8), darken(skin, 0.1f));
     c.fill(path().ellipse({0, -55}, 13.5f, 15.5f), skin);
-    draw_line(line(1).arc({0, -55}, 13.5f, 15.5f, 0, 2 * std::numbers::pi_v<float>), 1.0f, k.line);
+    draw_line(line().arc({0, -55}, 13.5f, 15.5f, 0, 2 * std::numbers::pi_v<float>), 1.0f, k.line);
     // Face.
     c.fill(path().circle({-5, -57}, 1.6f), k.line);
     c.fill(path().circle({5, -57}, 1.6f), k.line);
-    draw_line(line(1).move_to({-8, -61.5f}).line_to({-3, -62}), 1.0f, k.line);
-    draw_line(line(1).move_to({8, -61.5f}).line_to({3, -62}), 1.0f, k.line);
-    draw_line(line(1).move_to({0, -56}).line_to({-1.4f, -51.5f}).line_to({0.8f, -51}), 0.9f, darken(skin, 0.4f));
+    draw_line(line().move_to({-8, -61.5f}).line_to({-3, -62}), 1.0f, k.line);
+    draw_line(line().move_to({8, -61.5f}).line_to({3, -62}), 1.0f, k.line);
+    draw_line(line().move_to({0, -56}).line_to({-1.4f, -51.5f}).line_to({0.8f, -51}), 0.9f, darken(skin, 0.4f));
     c.fill(path().ellipse({-7.5f, -51}, 2.6f, 1.8f), Rgba::hex(0xF2A7A0, 0.7f));
     c.fill(path().ellipse({7.5f, -51}, 2.6f, 1.8f), Rgba::hex(0xF2A7A0, 0.7f));
 
@@ -281,11 +281,11 @@ void draw_figure(Canvas& c, const FaceStyle& s, int suit, int rank, const Affine
         // Beard, moustache and a crown with three points.
         c.fill(path().move_to({-13.5f, -55}).cubic_to({-13, -40}, {-6, -36}, {0, -35}).cubic_to({6, -36}, {13, -40}, {13.5f, -55})
                    .cubic_to({9, -47}, {-9, -47}, {-13.5f, -55}).close(), k.beard);
-        draw_line(line(1).move_to({-7, -48.5f}).quad_to({0, -51}, {7, -48.5f}), 2.2f, k.beard);
-        draw_line(line(1).move_to({-3, -45}).line_to({3, -45}), 1.0f, Rgba::hex(0xA0403C));
+        draw_line(line().move_to({-7, -48.5f}).quad_to({0, -51}, {7, -48.5f}), 2.2f, k.beard);
+        draw_line(line().move_to({-3, -45}).line_to({3, -45}), 1.0f, Rgba::hex(0xA0403C));
         const std::vector<P> crown{{-15, -66}, {-17, -84}, {-8, -74}, {0, -88}, {8, -74}, {17, -84}, {15, -66}};
         c.fill(path().polygon(crown), k.trim);
-        Polyline edge = line(1);
+        Polyline edge = line();
         edge.move_to(crown[0]);
         for (std::size_t i = 1; i < crown.size(); ++i) edge.line_to(crown[i]);
         edge.line_to(crown[0]);
@@ -294,7 +294,7 @@ void draw_figure(Canvas& c, const FaceStyle& s, int suit, int rank, const Affine
         c.fill(path().circle({0, -74}, 2.4f), k.second);
         for (P p : {P{-17, -84}, P{0, -88}, P{17, -84}}) c.fill(path().circle(p, 2.0f), k.trim);
         // Sceptre.
-        draw_line(line(1).move_to({-42, 0}).line_to({-36, -62}), 3.2f, k.trim, Cap::Butt);
+        draw_line(line().move_to({-42, 0}).line_to({-36, -62}), 3.2f, k.trim, Cap::Butt);
         c.fill(path().circle({-35.8f, -65}, 4.2f), k.trim);
         c.fill(path().circle({-35.8f, -65}, 1.8f), k.second);
         c.fill(path().ellipse({-39, -26}, 5.5f, 4.5f), skin);
@@ -305,7 +305,7 @@ void draw_figure(Canvas& c, const FaceStyle& s, int suit, int rank, const Affine
         c.fill(path().move_to({-14, -67}).cubic_to({-10, -78}, {10, -78}, {14, -67}).cubic_to({8, -71}, {-8, -71}, {-14, -67}).close(), k.trim);
         c.fill(path().polygon({{-4, -73}, {0, -83}, {4, -73}}), k.trim);
         c.fill(path().circle({0, -75}, 2.1f), k.second);
-        draw_line(line(1).move_to({36, -14}).quad_to({38, -34}, {34, -50}), 1.6f, Rgba::hex(0x3C8D40));
+        draw_line(line().move_to({36, -14}).quad_to({38, -34}, {34, -50}), 1.6f, Rgba::hex(0x3C8D40));
         c.fill(path().ellipse({40, -34}, 5, 2.4f), Rgba::hex(0x3C8D40));
         for (int i = 0; i < 6; ++i) {
             const float a = i * 2 * std::numbers::pi_v<float> / 6;
@@ -317,14 +317,14 @@ void draw_figure(Canvas& c, const FaceStyle& s, int suit, int rank, const Affine
         // Short hair, a cap with a feather, and a halberd.
         c.fill(path().move_to({-14, -58}).cubic_to({-15, -69}, {-6, -71}, {0, -71}).cubic_to({6, -71}, {15, -69}, {14, -58})
                    .cubic_to({10, -64}, {-10, -64}, {-14, -58}).close(), k.hair);
-        draw_line(line(1).move_to({-6, -48.5f}).quad_to({0, -50}, {6, -48.5f}), 1.8f, k.hair);
+        draw_line(line().move_to({-6, -48.5f}).quad_to({0, -50}, {6, -48.5f}), 1.8f, k.hair);
         c.fill(path().move_to({-18, -65}).cubic_to({-17, -79}, {17, -81}, {19, -66}).cubic_to({8, -69}, {-8, -69}, {-18, -65}).close(), k.second);
         c.fill(path().rect(-16, -67, 34, 2.4f), k.trim);
         c.fill(path().move_to({10, -74}).cubic_to({18, -86}, {28, -90}, {36, -88}).cubic_to({28, -84}, {20, -78}, {13, -71}).close(), k.robe);
-        draw_line(line(1).move_to({11, -72}).cubic_to({18, -82}, {27, -87}, {35, -88}), 0.9f, k.trim);
-        draw_line(line(1).move_to({42, 0}).line_to({40, -66}), 2.6f, Rgba::hex(0x8A5A2B), Cap::Butt);
+        draw_line(line().move_to({11, -72}).cubic_to({18, -82}, {27, -87}, {35, -88}), 0.9f, k.trim);
+        draw_line(line().move_to({42, 0}).line_to({40, -66}), 2.6f, Rgba::hex(0x8A5A2B), Cap::Butt);
         c.fill(path().polygon({{40, -84}, {46, -70}, {40, -64}, {34, -70}}), Rgba::hex(0xB8C2CC));
-        draw_line(line(1).move_to({40, -84}).line_to({46, -70}).line_to({40, -64}).line_to({34, -70}).line_to({40, -84}), 0.8f, k.line);
+        draw_line(line().move_to({40, -84}).line_to({46, -70}).line_to({40, -64}).line_to({34, -70}).line_to({40, -84}), 0.8f, k.line);
         c.fill(path().ellipse({41, -30}, 5.5f, 4.5f), skin);
     }
 }

@@ -259,15 +259,6 @@ Polyline& Polyline::arc(P c, float rx, float ry, float from, float to) {
     for (std::size_t i = joined ? 1 : 0; i < pts.size(); ++i) l.push_back(tf_.apply(pts[i]));
     return *this;
 }
-Polyline Polyline::transformed(const Affine& t) const {
-    Polyline out;
-    for (const auto& l : lines_) {
-        out.lines_.emplace_back();
-        for (P p : l) out.lines_.back().push_back(t.apply(p));
-    }
-    return out;
-}
-
 Path stroke(const Polyline& line, float width, Cap cap) {
     Path out;
     const float h = width * 0.5f;
@@ -288,12 +279,7 @@ Path stroke(const Polyline& line, float width, Cap cap) {
             normals[i] = P{-d.y / len, d.x / len} * h;
         }
         for (std::size_t i = 0; i + 1 < n; ++i) {
-            P a = pts[i], b = pts[i + 1];
-            if (cap == Cap::Square) {
-                const P d = (b - a) * (1.0f / length(b - a)) * h;
-                if (i == 0) a = a - d;
-                if (i + 2 == n) b = b + d;
-            }
+            const P a = pts[i], b = pts[i + 1];
             const P nn = normals[i];
             out.polygon({a + nn, b + nn, b - nn, a - nn});
         }
@@ -469,11 +455,12 @@ engine::SpriteRef Canvas::to_sprite(const std::string& name, float pixels_per_un
     const std::size_t n = s->pixels.size();
     for (std::size_t i = 0; i < n; ++i, p += 4) {
         const float a = std::min(p[3], 1.0f);
-        const float k = a > 0.0f ? 255.0f / a : 0.0f;
-        const auto r = static_cast<std::uint32_t>(std::min(p[0] * k, 255.0f) + 0.5f);
-        const auto g = static_cast<std::uint32_t>(std::min(p[1] * k, 255.0f) + 0.5f);
-        const auto b = static_cast<std::uint32_t>(std::min(p[2] * k, 255.0f) + 0.5f);
-        const auto al = static_cast<std::uint32_t>(a * 255.0f + 0.5f);
+        const float k = 255.0f / std::max(a, 1e-12f);  // a clear pixel has no colour to scale
+        // Through int: float to unsigned conversion would need a branch.
+        const auto r = static_cast<std::uint32_t>(static_cast<int>(std::min(p[0] * k, 255.0f) + 0.5f));
+        const auto g = static_cast<std::uint32_t>(static_cast<int>(std::min(p[1] * k, 255.0f) + 0.5f));
+        const auto b = static_cast<std::uint32_t>(static_cast<int>(std::min(p[2] * k, 255.0f) + 0.5f));
+        const auto al = static_cast<std::uint32_t>(static_cast<int>(a * 255.0f + 0.5f));
         out[i] = (al << 24) | (b << 16) | (g << 8) | r;
     }
     return s;
@@ -491,28 +478,11 @@ float hash01(std::uint32_t x, std::uint32_t y, std::uint32_t seed) {
     return static_cast<float>(h >> 8) / static_cast<float>(1u << 24);
 }
 
-float value_noise(float x, float y, std::uint32_t seed) {
-    const float fx = std::floor(x), fy = std::floor(y);
-    const auto ix = static_cast<std::uint32_t>(static_cast<std::int32_t>(fx));
-    const auto iy = static_cast<std::uint32_t>(static_cast<std::int32_t>(fy));
-    float tx = x - fx, ty = y - fy;
-    tx = tx * tx * (3 - 2 * tx);
-    ty = ty * ty * (3 - 2 * ty);
-    const float a = hash01(ix, iy, seed), b = hash01(ix + 1, iy, seed);
-    const float c = hash01(ix, iy + 1, seed), d = hash01(ix + 1, iy + 1, seed);
-    return (a + (b - a) * tx) + ((c + (d - c) * tx) - (a + (b - a) * tx)) * ty;
-}
-
-float fractal_noise(float x, float y, std::uint32_t seed, int octaves) {
-    float sum = 0, amp = 0.5f, norm = 0;
-    for (int o = 0; o < octaves; ++o) {
-        sum += value_noise(x, y, seed + o * 1013u) * amp;
-        norm += amp;
-        amp *= 0.5f;
-        x *= 2.03f;
-        y *= 2.03f;
-    }
-    return sum / norm;
+NoiseGrid::NoiseGrid(int width, int height, float cell_x, float cell_y, std::uint32_t seed)
+    : ix_(1.0f / cell_x), iy_(1.0f / cell_y), nx_(static_cast<int>(width / cell_x) + 2), ny_(static_cast<int>(height / cell_y) + 2) {
+    v_.resize(static_cast<std::size_t>(nx_) * ny_);
+    for (int y = 0; y < ny_; ++y)
+        for (int x = 0; x < nx_; ++x) v_[static_cast<std::size_t>(y) * nx_ + x] = hash01(static_cast<std::uint32_t>(x), static_cast<std::uint32_t>(y), seed);
 }
 
 }  // namespace assets::art

@@ -2,6 +2,7 @@
 // A small vector toolkit for the game's generated pictures: paths of lines and Bézier curves,
 // strokes, and an antialiased filler that computes exact pixel coverage (no supersampling).
 // Coordinates are pixels, x to the right, y down, (0, 0) the top-left corner of the picture.
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -80,7 +81,7 @@ private:
     Affine tf_;
 };
 
-enum class Cap { Butt, Round, Square };
+enum class Cap { Butt, Round };
 
 // An open centre line; a stroke turns it into filled area.
 class Polyline {
@@ -95,7 +96,6 @@ public:
     Polyline& cubic_to(P c1, P c2, P p);
     Polyline& arc(P c, float rx, float ry, float from, float to);  // angles in radians, y down
     const std::vector<std::vector<P>>& lines() const { return lines_; }
-    Polyline transformed(const Affine& t) const;
 
 private:
     std::vector<std::vector<P>> lines_;
@@ -189,9 +189,29 @@ void Canvas::shade(F&& shader) {
         }
 }
 
-// Deterministic value noise in [0, 1): the same numbers on every machine and run.
+// Deterministic noise in [0, 1): the same numbers on every machine and run.
 float hash01(std::uint32_t x, std::uint32_t y, std::uint32_t seed);
-float value_noise(float x, float y, std::uint32_t seed);  // smooth, period-free
-float fractal_noise(float x, float y, std::uint32_t seed, int octaves);
+
+// Smooth noise over a picture: random values at the corners of cells, blended in between.
+class NoiseGrid {
+public:
+    NoiseGrid(int width, int height, float cell_x, float cell_y, std::uint32_t seed);
+    float at(float x, float y) const {  // x, y inside the picture
+        const float fx = x * ix_, fy = y * iy_;
+        const int ix = std::min(static_cast<int>(fx), nx_ - 2), iy = std::min(static_cast<int>(fy), ny_ - 2);
+        float tx = fx - ix, ty = fy - iy;
+        tx = tx * tx * (3 - 2 * tx);
+        ty = ty * ty * (3 - 2 * ty);
+        const float* r0 = v_.data() + static_cast<std::size_t>(iy) * nx_ + ix;
+        const float* r1 = r0 + nx_;
+        const float top = r0[0] + (r0[1] - r0[0]) * tx, bottom = r1[0] + (r1[1] - r1[0]) * tx;
+        return top + (bottom - top) * ty;
+    }
+
+private:
+    float ix_, iy_;
+    int nx_, ny_;
+    std::vector<float> v_;
+};
 
 }  // namespace assets::art

@@ -16,7 +16,7 @@ namespace {
 constexpr int kRate = 44100;
 constexpr float kTau = 2 * std::numbers::pi_v<float>;
 
-enum class Wave { Sine, Triangle, Square };
+enum class Wave { Sine, Triangle };
 
 // A clip being built, in floats.
 class Synth {
@@ -42,7 +42,6 @@ public:
             switch (wave) {
                 case Wave::Sine: v = sine(p); break;
                 case Wave::Triangle: v = 4 * std::fabs(p - 0.5f) - 1; break;
-                case Wave::Square: v = (p < 0.5f ? 1.0f : -1.0f) * 0.5f; break;
             }
             s_[a + i] += v * amp * env.next();
         }
