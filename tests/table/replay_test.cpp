@@ -1,0 +1,155 @@
+// Solver move lists ("DRAW", "W>F2", "T3>F1", "T2:4>T5", "F2>T4") played through the real
+// board by taps on the pile and drags of the cards, until every card is home. This proves
+// that the board's draw order and rules are the solver's.
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "play_fixture.h"
+
+namespace {
+
+using namespace play;
+
+class ReplayTest : public PlayTest {
+protected:
+    // The top card of the drawn fan: the highest ref among the drawn cards still in play.
+    int TopDrawnCard() {
+        for (int r = 51; r >= 28; --r)
+            if (card(r).cardPileGridX == 1) return r;
+        return -1;
+    }
+
+    // Plays one token; false (with a note) when the board did not carry it out.
+    ::testing::AssertionResult Play(const std::string& token) {
+        if (token == "DRAW") {
+            const int before = hub().cardMoveNumber;
+            TapPileAndSettle();
+            if (hub().cardMoveNumber != before + 1) return ::testing::AssertionFailure() << "the pile tap did nothing";
+            return ::testing::AssertionSuccess();
+        }
+        const auto arrow = token.find('>');
+        if (arrow == std::string::npos || arrow == 0 || arrow + 2 > token.size())
+            return ::testing::AssertionFailure() << "bad token";
+        const std::string from = token.substr(0, arrow), to = token.substr(arrow + 1);
+        int ref = -1;
+        if (from == "W") {
+            ref = TopDrawnCard();
+        } else if (from[0] == 'F') {
+            const std::vector<int> f = Foundation(std::stoi(from.substr(1)));
+            ref = f.empty() ? -1 : f.back();
+        } else if (from[0] == 'T') {
+            const auto colon = from.find(':');
+            const int column = std::stoi(from.substr(1, colon == std::string::npos ? std::string::npos : colon - 1));
+            const int count = colon == std::string::npos ? 1 : std::stoi(from.substr(colon + 1));
+            const std::vector<int> c = Column(column);
+            ref = static_cast<int>(c.size()) >= count ? c[c.size() - static_cast<std::size_t>(count)] : -1;
+        }
+        if (ref < 0) return ::testing::AssertionFailure() << "no card at " << from;
+        const int target = std::stoi(to.substr(1));
+        const int point = to[0] == 'F' ? target : 4 + target;
+        DragTo(ref, point);
+        const bool landed = to[0] == 'F' ? card(ref).cardHPGridX == target : card(ref).cardVPGridX == target;
+        if (!landed) return ::testing::AssertionFailure() << "ref " << ref << " refused: " << TutorialText();
+        return ::testing::AssertionSuccess();
+    }
+
+    // Plays a blank-separated move list; stops once the table is full (the automatic
+    // finish may send the last cards home by itself).
+    void PlayAll(const std::string& moves) {
+        std::istringstream in(moves);
+        std::string token;
+        int index = 0;
+        while (in >> token) {
+            if (CardsOnFoundations() == 52) break;
+            ASSERT_TRUE(Play(token)) << "move " << index << " " << token;
+            ++index;
+        }
+        SettleFlights();
+        EXPECT_EQ(CardsOnFoundations(), 52);
+    }
+};
+
+// A deck won by drawing every stock card straight up, then clearing the columns: the
+// stock holds ace to six of each suit, the columns seven to king.
+std::array<int, 52> StraightDeck(bool threeCards) {
+    std::map<int, int> placed;
+    std::vector<int> stock;
+    for (int s = 0; s < 4; ++s)
+        for (int rank = 1; rank <= 6; ++rank) stock.push_back(V(rank, static_cast<Suit>(s)));
+    for (int k = 0; k < 24; ++k) {
+        // Three at a time, the top of each three (the last drawn) is needed first.
+        const int at = threeCards ? (k / 3) * 3 + (2 - k % 3) : k;
+        placed[28 + at] = stock[static_cast<std::size_t>(k)];
+    }
+    // Column 6: king to seven of clubs; columns 0 and 5: diamonds; 1 and 4: spades; 2 and 3: hearts.
+    auto column = [&](int firstRef, int length, int topRank, Suit suit) {
+        for (int r = 0; r < length; ++r) placed[firstRef + r] = V(topRank - r, suit);
+    };
+    column(21, 7, 13, C);
+    column(0, 1, 7, D);
+    column(15, 6, 13, D);
+    column(1, 2, 8, S);
+    column(10, 5, 13, S);
+    column(3, 3, 9, H);
+    column(6, 4, 13, H);
+    return DeckWith(placed);
+}
+
+std::string StraightSolution() {
+    std::string moves;
+    const char* foundation[4] = {"F0", "F1", "F2", "F3"};
+    for (int s = 0; s < 4; ++s)
+        for (int rank = 1; rank <= 6; ++rank) moves += std::string("DRAW W>") + foundation[s] + " ";
+    auto up = [&](int column, int n, int f) {
+        for (int k = 0; k < n; ++k) moves += "T" + std::to_string(column) + ">F" + std::to_string(f) + " ";
+    };
+    up(6, 7, 0);
+    up(0, 1, 1);
+    up(5, 6, 1);
+    up(1, 2, 2);
+    up(4, 5, 2);
+    up(2, 3, 3);
+    up(3, 4, 3);
+    return moves;
+}
+
+TEST_F(ReplayTest, AStraightDealWithOneCardDrawn) {
+    Deal(StraightDeck(false));
+    PlayAll(StraightSolution());
+}
+
+TEST_F(ReplayTest, AStraightDealWithThreeCardsDrawn) {
+    Deal(StraightDeck(true), {.threeCards = true});
+    // Each tap draws three: the three cards of a tap go up before the next tap.
+    std::string moves;
+    const std::string all = StraightSolution();
+    std::istringstream in(all);
+    std::string token;
+    int draws = 0;
+    while (in >> token) {
+        if (token == "DRAW") {
+            if (draws++ % 3 == 0) moves += "DRAW ";
+            continue;
+        }
+        moves += token + " ";
+    }
+    PlayAll(moves);
+}
+
+TEST_F(ReplayTest, RunsRecyclesAndAFoundationCardBroughtBack) {
+    // Column ends: 0 ace of hearts, 2 eight of spades, 5 seven of hearts, 9 three of spades,
+    // 27 nine of diamonds; stock 28 the two of hearts.
+    Deal(DeckWith({{0, V(1, H)}, {2, V(8, S)}, {5, V(7, H)}, {9, V(3, S)}, {27, V(9, D)}, {28, V(2, H)}}));
+    for (const char* token : {"T2>T1", "T1:2>T6", "T0>F3", "DRAW", "W>F3", "F3>T3"}) ASSERT_TRUE(Play(token)) << token;
+    EXPECT_EQ(Column(6), (std::vector<int>{21, 22, 23, 24, 25, 26, 27, 2, 5}));
+    EXPECT_EQ(Column(3).back(), 28);
+    for (int k = 0; k < 23; ++k) ASSERT_TRUE(Play("DRAW"));
+    EXPECT_EQ(TopDrawnCard(), 51);
+    ASSERT_TRUE(Play("DRAW"));  // the recycle
+    EXPECT_EQ(TopDrawnCard(), -1);
+    ASSERT_TRUE(Play("DRAW"));
+    EXPECT_EQ(TopDrawnCard(), 29);
+}
+
+}  // namespace
