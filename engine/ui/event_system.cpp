@@ -119,6 +119,7 @@ void on_press(Vec2 pixel) {
 void on_move(Vec2 pixel) {
     if (!g.down) return;
     const Vec2 p = screen_to_canvas(pixel);
+    if (g.slider && live(g.slider)) g.slider->set_from_canvas_point(p);
     if (!g.dragging && std::hypot(p.x - g.start.x, p.y - g.start.y) > kDragThreshold && (g.slider || g.scroll)) {
         g.dragging = true;
         // A drag of the list under a button scrolls it instead of clicking.
@@ -126,8 +127,8 @@ void on_move(Vec2 pixel) {
             g.button->pressed = false;
             g.button = nullptr;
         }
+        g.last = g.start;  // the content follows the finger from where it went down
     }
-    if (g.slider && live(g.slider)) g.slider->set_from_canvas_point(p);
     if (g.dragging && g.scroll && live(g.scroll)) g.scroll->scroll_by(p.y - g.last.y);
     g.last = p;
 }
