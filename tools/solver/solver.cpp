@@ -29,64 +29,99 @@ const Zobrist kZobrist;
 // Game moves of one search step: perhaps a run that empties a column, taps on
 // the pile, then the move itself.
 struct Step {
+    Step() = default;
+    Step(Move m, int drawn, int tapCount, int order)
+        : move(m),
+          drawnAfterTaps(static_cast<std::uint8_t>(drawn)),
+          taps(static_cast<std::uint8_t>(tapCount)),
+          score(static_cast<std::int16_t>(order)) {}
+
     Move move;
     std::uint8_t drawnAfterTaps = 0;  // for a drawn card: how many are drawn when it is on top
     std::uint8_t taps = 0;
-    std::int16_t score = 0;
+    std::int16_t score = 0;           // higher is tried first
     bool hasBefore = false;
     Move before;
 };
 
-struct Frame {
-    Position pos;
-    std::vector<Step> steps;
-    std::size_t next = 0;
-    std::vector<Move> via;  // the moves from the parent to here, automatic ones included
-};
-
-// Open addressing over 64-bit keys; 0 marks a free slot.
+// Positions seen, by a key of the columns and the pile's cards; with each key
+// the pile states seen for it (bit 63: one on the tap cycle, bit w: w cards
+// drawn, off the cycle). Open addressing; key 0 marks a free slot.
 class SeenTable {
 public:
-    explicit SeenTable(std::size_t maxBytes) : maxBytes_(maxBytes) { slots_.assign(1u << 16, 0); }
+    static constexpr std::uint64_t kOnCycle = 1ULL << 63;
 
-    // False when the key was there already.
-    bool insert(std::uint64_t key) {
+    SeenTable(std::size_t maxBytes, int cardsDrawn) : maxBytes_(maxBytes), k_(cardsDrawn) {
+        slots_.assign(1u << 14, Slot{});
+        for (int w = 0; w < 63; ++w)
+            for (int v = w % 3; v <= w; v += 3) below_[w] |= 1ULL << v;
+    }
+
+    // True when the position is new and not beaten by one seen: a pile state
+    // reaches every pile state that taps lead to, so (cards, w) beats the
+    // cycle and every w + 3j.
+    bool visit(std::uint64_t key, const Position& p) {
         if (key == 0) key = 1;
+        const bool onCycle = k_ == 1 || p.drawn % 3 == 0 || p.drawn == p.pileSize;
+        const std::uint64_t bit = onCycle ? kOnCycle : 1ULL << p.drawn;
         if ((count_ + 1) * 2 > slots_.size()) grow();
-        std::size_t mask = slots_.size() - 1;
+        const std::size_t mask = slots_.size() - 1;
         for (std::size_t i = key & mask;; i = (i + 1) & mask) {
-            if (slots_[i] == key) return false;
-            if (slots_[i] == 0) {
-                slots_[i] = key;
+            Slot& slot = slots_[i];
+            if (slot.key == key) {
+                const std::uint64_t beaten = onCycle ? ~0ULL : below_[p.drawn];
+                if (slot.states & beaten) return false;
+                slot.states |= bit;
+                return true;
+            }
+            if (slot.key == 0) {
+                slot = Slot{key, bit};
                 ++count_;
                 return true;
             }
         }
     }
+    // True when a position seen already beats this one (nothing is stored).
+    bool beaten(std::uint64_t key, const Position& p) const {
+        if (key == 0) key = 1;
+        const bool onCycle = k_ == 1 || p.drawn % 3 == 0 || p.drawn == p.pileSize;
+        const std::size_t mask = slots_.size() - 1;
+        for (std::size_t i = key & mask;; i = (i + 1) & mask) {
+            const Slot& slot = slots_[i];
+            if (slot.key == key) return (slot.states & (onCycle ? ~0ULL : below_[p.drawn])) != 0;
+            if (slot.key == 0) return false;
+        }
+    }
     bool full() const { return full_; }
-    std::size_t bytes() const { return slots_.size() * sizeof(std::uint64_t); }
+    std::size_t bytes() const { return slots_.size() * sizeof(Slot); }
 
 private:
+    struct Slot {
+        std::uint64_t key = 0;
+        std::uint64_t states = 0;
+    };
+
     void grow() {
         if (bytes() * 2 > maxBytes_) {
-            // Keep working at a higher load; the search stops soon after.
-            full_ = true;
-            if ((count_ + 1) * 8 < slots_.size() * 7) return;
+            full_ = true;  // the search gives up at once; the table keeps its room
+            if (count_ + 1 < slots_.size()) return;
         }
-        std::vector<std::uint64_t> old(slots_.size() * 2, 0);
+        std::vector<Slot> old(slots_.size() * 2);
         old.swap(slots_);
         const std::size_t mask = slots_.size() - 1;
-        for (std::uint64_t k : old) {
-            if (!k) continue;
-            std::size_t i = k & mask;
-            while (slots_[i]) i = (i + 1) & mask;
-            slots_[i] = k;
+        for (const Slot& slot : old) {
+            if (!slot.key) continue;
+            std::size_t i = slot.key & mask;
+            while (slots_[i].key) i = (i + 1) & mask;
+            slots_[i] = slot;
         }
     }
 
-    std::vector<std::uint64_t> slots_;
+    std::vector<Slot> slots_;
     std::size_t count_ = 0;
     std::size_t maxBytes_;
+    int k_;
+    std::uint64_t below_[63] = {};  // bits v <= w with v = w (mod 3)
     bool full_ = false;
 };
 
@@ -148,20 +183,52 @@ bool finish_if_open(Position& p, std::vector<Move>& via) {
     return true;
 }
 
-std::uint64_t key_of(const Position& p, int cardsDrawn) {
-    std::uint64_t h = 0;
-    for (const Column& col : p.columns) {
+// The columns (in any order) and the cards left in the pile; how many of them
+// are drawn is kept beside the key (SeenTable). Parts that a step left alone
+// keep the hashes of the parent's.
+struct Key {
+    std::array<std::uint64_t, kColumns> column{};
+    std::uint64_t pile = 0;
+
+    static std::uint64_t of_column(const Column& col) {
         std::uint64_t c = kZobrist.hidden[col.hidden];
         for (int i = 0; i < col.size; ++i) c ^= kZobrist.card[i][col.cards[i]];
-        h += mix(c);  // a sum: the order of the columns does not count
+        return mix(c);
     }
-    std::uint64_t pile = 0;
-    for (int i = 0; i < p.pileSize; ++i) pile |= 1ULL << p.pile[i];
-    // Pile states on the tap cycle (0, k, 2k, ..., all drawn) reach each other by taps.
-    const bool onCycle = p.drawn % cardsDrawn == 0 || p.drawn == p.pileSize;
-    const std::uint64_t drawn = onCycle ? 0 : p.drawn + 1;
-    return h ^ mix(pile ^ (drawn << 56) ^ 0xD1CE0000ULL);
-}
+    static std::uint64_t of_pile(const Position& p) {
+        std::uint64_t mask = 0;
+        for (int i = 0; i < p.pileSize; ++i) mask |= 1ULL << p.pile[i];
+        return mix(mask ^ 0xD1CE0000ULL);
+    }
+
+    explicit Key(const Position& p) {
+        for (int c = 0; c < kColumns; ++c) column[c] = of_column(p.columns[c]);
+        pile = of_pile(p);
+    }
+    // A column changes only at its end, so within one step an equal length,
+    // face-down count and last card mean equal contents.
+    Key(const Key& parent, const Position& from, const Position& p) : Key(parent) {
+        for (int c = 0; c < kColumns; ++c) {
+            const Column& a = from.columns[c];
+            const Column& b = p.columns[c];
+            if (a.size != b.size || a.hidden != b.hidden || (b.size && a.top() != b.top()))
+                column[c] = of_column(b);
+        }
+        if (from.pileSize != p.pileSize) pile = of_pile(p);
+    }
+    std::uint64_t value() const {
+        std::uint64_t h = 0;
+        for (std::uint64_t c : column) h += c;  // a sum: the order of the columns does not count
+        return h ^ pile;
+    }
+};
+
+struct Frame {
+    Position pos;
+    Key key{Position{}};
+    std::vector<Step> steps;
+    std::size_t next = 0;  // the step to try next; the one before leads to the next frame
+};
 
 class Generator {
 public:
@@ -182,8 +249,8 @@ private:
         if (drawn <= 0 || reached_[drawn]) return;
         reached_[drawn] = true;
         reach_[reachCount_++] = {static_cast<std::uint8_t>(drawn), static_cast<std::uint8_t>(taps)};
-        waiting_ |= 1ULL << p_.pile[drawn - 1];
-        if (is_king(p_.pile[drawn - 1])) king_waiting_ = true;
+        reachable_ |= 1ULL << p_.pile[drawn - 1];
+        if (k_ > 1 && is_king(p_.pile[drawn - 1])) king_waiting_ = true;
     }
 
     void scan() {
@@ -219,6 +286,29 @@ private:
         if (king_waiting_)
             for (const Column& col : p_.columns)
                 if (col.size && col.hidden == 0 && !is_king(col.cards[0])) waiting_ |= 1ULL << col.cards[0];
+        if (k_ > 1) {
+            // Taking a card out of the pile changes which cards taps reach.
+            waiting_ |= reachable_;
+            return;
+        }
+        // With one card drawn a pile card can always be played later, so it
+        // waits for a place only to hold a card that waits in turn.
+        std::uint64_t holders = 0;
+        for (int r = 1; r < 13; ++r)
+            for (int s = 0; s < 4; ++s) {
+                const int card = s * 13 + r;
+                if (!(reachable_ >> card & 1)) continue;
+                for (int gs = (s & 1) ^ 1; gs < 4; gs += 2) {
+                    const int guest = gs * 13 + r - 1;
+                    if (!heights_.takes(guest) && ((waiting_ | holders) >> guest & 1)) {
+                        holders |= 1ULL << card;
+                        break;
+                    }
+                }
+            }
+        waiting_ |= holders;
+        for (int s = 0; s < 4; ++s)
+            if (holders >> (s * 13 + 12) & 1) king_waiting_ = true;
     }
 
     // `guest` waits for a place (it would turn a card up or empty a column for a
@@ -314,7 +404,8 @@ private:
             out.push_back(step);
         }
         for (int i = 0; i < reachCount_; ++i) {
-            if (!is_king(p_.pile[reach_[i].drawn - 1])) continue;
+            const int card = p_.pile[reach_[i].drawn - 1];
+            if (!is_king(card) || (k_ == 1 && !could_hold(card, -1, emptied))) continue;
             Step step{move(MoveKind::WasteToColumn, 0, emptied), reach_[i].drawn, reach_[i].taps,
                       static_cast<std::int16_t>(400 - reach_[i].taps)};
             step.hasBefore = true;
@@ -362,7 +453,8 @@ private:
     const Heights heights_;
     int firstEmpty_ = -1;
     bool king_waiting_ = false;    // a king could move into an empty column
-    std::uint64_t waiting_ = 0;  // cards that would gain by a new place in a column
+    std::uint64_t waiting_ = 0;     // cards that would gain by a new place in a column
+    std::uint64_t reachable_ = 0;   // pile cards taps can bring to the top
     std::int8_t columnOf_[kCards] = {};
     bool reached_[kCards + 1] = {};
     Reach reach_[kCards];
@@ -382,9 +474,6 @@ void apply_step(Position& p, const Step& step, int cardsDrawn, std::vector<Move>
 }
 
 }  // namespace
-#ifdef SOLVER_STATS
-unsigned long long g_stats[8][12];
-#endif
 
 const char* to_string(Answer answer) {
     switch (answer) {
@@ -400,7 +489,7 @@ SolveResult solve(const Position& start, const SolverOptions& options) {
     const auto began = Clock::now();
     const int k = options.cardsDrawn == 3 ? 3 : 1;
     SolveResult result;
-    SeenTable seen(options.maxTableBytes);
+    SeenTable seen(options.maxTableBytes, k);
 
     auto seconds = [&] { return std::chrono::duration<double>(Clock::now() - began).count(); };
     auto done = [&](Answer answer) {
@@ -412,19 +501,23 @@ SolveResult solve(const Position& start, const SolverOptions& options) {
 
     std::vector<Frame> frames(1);
     frames[0].pos = start;
-    send_safe_cards_home(frames[0].pos, frames[0].via);
-    auto collect = [&](std::size_t last) {
-        for (std::size_t i = 0; i <= last; ++i)
-            result.moves.insert(result.moves.end(), frames[i].via.begin(), frames[i].via.end());
-    };
-    if (finish_if_open(frames[0].pos, frames[0].via)) {
-        collect(0);
-        return done(Answer::Winnable);
-    }
-    seen.insert(key_of(frames[0].pos, k));
+    send_safe_cards_home(frames[0].pos, result.moves);
+    if (finish_if_open(frames[0].pos, result.moves)) return done(Answer::Winnable);
+    frames[0].key = Key(frames[0].pos);
+    seen.visit(frames[0].key.value(), frames[0].pos);
     Generator(frames[0].pos, k).run(frames[0].steps);
     result.nodes = 1;
 
+    // The moves of the path: each frame's last step taken, with what followed it.
+    auto collect = [&](std::size_t last) {
+        for (std::size_t i = 0; i <= last; ++i) {
+            Position p = frames[i].pos;
+            apply_step(p, frames[i].steps[frames[i].next - 1], k, result.moves);
+            send_safe_cards_home(p, result.moves);
+            if (i == last) finish_if_open(p, result.moves);
+        }
+    };
+    std::vector<Move> scratch;
     std::size_t depth = 0;
     for (;;) {
         if (frames[depth].next == frames[depth].steps.size()) {
@@ -435,19 +528,17 @@ SolveResult solve(const Position& start, const SolverOptions& options) {
         if (frames.size() <= depth + 1) frames.emplace_back();
         Frame& parent = frames[depth];
         Frame& child = frames[depth + 1];
-        const Step step = parent.steps[parent.next++];
+        const Step& step = parent.steps[parent.next++];
         child.pos = parent.pos;
-        child.via.clear();
-        apply_step(child.pos, step, k, child.via);
-        send_safe_cards_home(child.pos, child.via);
-        if (finish_if_open(child.pos, child.via)) {
-            collect(depth + 1);
+        scratch.clear();
+        apply_step(child.pos, step, k, scratch);
+        send_safe_cards_home(child.pos, scratch);
+        if (finish_if_open(child.pos, scratch)) {
+            collect(depth);
             return done(Answer::Winnable);
         }
-        if (!seen.insert(key_of(child.pos, k))) continue;
-#ifdef SOLVER_STATS
-        ++g_stats[step.hasBefore ? 6 : static_cast<int>(step.move.kind)][step.score / 100];
-#endif
+        child.key = Key(parent.key, parent.pos, child.pos);
+        if (!seen.visit(child.key.value(), child.pos)) continue;
         if (seen.full()) return done(Answer::Unknown);
         ++result.nodes;
         if (options.maxNodes && result.nodes >= options.maxNodes) return done(Answer::Unknown);

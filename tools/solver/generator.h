@@ -1,0 +1,44 @@
+#pragma once
+// Draws deals with the game's shuffle and keeps the winnable ones, in the order
+// drawn; the same seed and budget give the same list with any thread count.
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "tools/solver/deal_list.h"
+
+namespace solver {
+
+struct GenerateOptions {
+    int cardsDrawn = 1;
+    std::uint64_t seed = 1;
+    std::size_t count = 1100;                // winnable deals to keep
+    unsigned threads = 0;                    // 0: one per core
+    std::uint64_t maxNodes = 3'000'000;      // per deal; no time limit, so runs repeat exactly
+    std::size_t maxTableBytes = 192u << 20;  // per deal
+};
+
+struct GeneratedDeal {
+    DealEntry deal;  // "id": the deal's number in the draw, from 1
+    std::vector<Move> moves;
+    int recycles = 0;
+    std::uint64_t nodes = 0;
+};
+
+struct GenerateStats {
+    std::size_t drawn = 0, winnable = 0, notWinnable = 0, unknown = 0;
+};
+
+// `progress` (optional) hears the number kept after each batch.
+std::vector<GeneratedDeal> generate_deals(const GenerateOptions& options, GenerateStats* stats = nullptr,
+                                          const std::function<void(std::size_t)>& progress = {});
+
+// The index of the deal a beginner wins most comfortably: among the deals the
+// first line of play wins without any backtracking (all deals when none is),
+// the fewest recycles, then the shortest win.
+std::size_t easiest_deal(const std::vector<GeneratedDeal>& deals);
+
+// Puts the easiest deal at the first-game element, swapping it with the deal there.
+void arrange_for_game(std::vector<GeneratedDeal>& deals);
+
+}  // namespace solver
