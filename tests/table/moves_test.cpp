@@ -274,6 +274,20 @@ TEST_F(PlayTest, WithoutOneTouchASingleTouchIsADropAndADoubleTapATap) {
     EXPECT_EQ(Foundation(0), (std::vector<int>{0}));
 }
 
+TEST_F(PlayTest, ADoubleTapWhoseSecondTouchDraggedIsStillATap) {
+    Deal(LegalityDeck(), {.oneTouch = false});
+    TapCard(27);
+    // The second touch-down comes 2 frames later and drags the ace far down before lifting.
+    engine::Vec3 far = hub().cardRef[0]->transform.position();
+    far.y -= 4.0f;
+    DragCard(0, ScreenOf(far));
+    SettleFlights();
+    EXPECT_EQ(Foundation(0), (std::vector<int>{0}));
+    const engine::Vec3 p = hub().cardRef[0]->transform.position();
+    EXPECT_NEAR(p.x, hub().horizontalPlacementRef[0]->transform.position().x, 1e-4);
+    EXPECT_NEAR(p.y, 0, 1e-4);
+}
+
 TEST_F(PlayTest, CardNamesInEnglish) {
     Deal(DeckWith({{0, V(1, C)}, {2, V(13, D)}, {5, V(10, H)}, {9, V(1, S)}}));
     EXPECT_EQ(hub().TransformCardValueIntIntoAString(hub().cardRef[0]), "Ace of Clubs");
