@@ -23,6 +23,7 @@ namespace {
 struct Job {
     std::vector<std::string> names;
     std::function<std::vector<engine::SpriteRef>()> draw;
+    int cost = 1;  // rough relative time, for the order of work
 };
 
 std::vector<Job> sprite_jobs() {
@@ -34,25 +35,30 @@ std::vector<Job> sprite_jobs() {
             for (int r = 0; r < 13; ++r) j.names.push_back(face_name(set, suit * 13 + r));
             j.draw = [set, suit, card_ppu] {
                 const art::Canvas base = art::face_base(set);
+                art::Canvas work = base;  // one buffer for the 13 cards: assigning reuses it
                 std::vector<engine::SpriteRef> out;
-                for (int r = 0; r < 13; ++r)
-                    out.push_back(art::draw_face(set, suit * 13 + r, base).to_sprite(face_name(set, suit * 13 + r), card_ppu));
+                for (int r = 0; r < 13; ++r) {
+                    work = base;
+                    art::paint_face(work, set, suit * 13 + r);
+                    out.push_back(work.to_sprite(face_name(set, suit * 13 + r), card_ppu));
+                }
                 return out;
             };
+            j.cost = 6;
             jobs.push_back(std::move(j));
         }
-    auto single = [&](std::string name, std::function<art::Canvas()> draw, float ppu) {
-        jobs.push_back({{name}, [name, draw, ppu] { return std::vector<engine::SpriteRef>{draw().to_sprite(name, ppu)}; }});
+    auto single = [&](std::string name, std::function<art::Canvas()> draw, float ppu, int cost) {
+        jobs.push_back({{name}, [name, draw, ppu] { return std::vector<engine::SpriteRef>{draw().to_sprite(name, ppu)}; }, cost});
     };
-    for (int k = 0; k < kCardBacks; ++k) single(back_name(k), [k] { return art::draw_back(k); }, card_ppu);
+    for (int k = 0; k < kCardBacks; ++k) single(back_name(k), [k] { return art::draw_back(k); }, card_ppu, 2);
     for (int k = 0; k < kBackgrounds; ++k)
-        single(background_name(k), [k] { return art::draw_background(k); }, static_cast<float>(kBackgroundWidth));
-    single(kPileWithCards, art::draw_pile_with_cards, card_ppu);
-    single(kPileEmpty, art::draw_pile_empty, card_ppu);
-    single(kPileReallyEmpty, art::draw_pile_really_empty, card_ppu);
-    single(kPlaceFoundation, art::draw_place_foundation, card_ppu);
-    single(kPlaceColumn, art::draw_place_column, card_ppu);
-    single(kCardShadow, art::draw_card_shadow, card_ppu);
+        jobs.push_back({{background_name(k)}, [k] { return std::vector<engine::SpriteRef>{art::draw_background(k)}; }, 10});
+    single(kPileWithCards, art::draw_pile_with_cards, card_ppu, 1);
+    single(kPileEmpty, art::draw_pile_empty, card_ppu, 1);
+    single(kPileReallyEmpty, art::draw_pile_really_empty, card_ppu, 1);
+    single(kPlaceFoundation, art::draw_place_foundation, card_ppu, 1);
+    single(kPlaceColumn, art::draw_place_column, card_ppu, 1);
+    single(kCardShadow, art::draw_card_shadow, card_ppu, 1);
     return jobs;
 }
 
@@ -66,13 +72,17 @@ Generated generate() {
     const auto sounds = art::sound_jobs();
     std::vector<std::vector<engine::SpriteRef>> results(jobs.size());
     std::vector<engine::AudioClipRef> clips(sounds.size());
-    // Sounds first: they are few and long, pictures are many and short.
+    // The longest pieces (backgrounds, then face sets) start first, so that no thread is left
+    // with a long piece at the end; the short sounds fill the gaps.
+    std::vector<std::size_t> order(jobs.size());
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return jobs[a].cost > jobs[b].cost; });
     const std::size_t total = sounds.size() + jobs.size();
     std::atomic<std::size_t> next{0};
     auto worker = [&] {
         for (std::size_t i = next++; i < total; i = next++) {
-            if (i < sounds.size()) clips[i] = sounds[i]();
-            else results[i - sounds.size()] = jobs[i - sounds.size()].draw();
+            if (i < jobs.size()) results[order[i]] = jobs[order[i]].draw();
+            else clips[i - jobs.size()] = sounds[i - jobs.size()]();
         }
     };
     const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);

@@ -19,7 +19,7 @@ constexpr float kPi = std::numbers::pi_v<float>;
 float clamp01(float v) { return v < 0 ? 0 : (v > 1 ? 1 : v); }
 // Coverage of a shape at a pixel whose centre lies `d` pixels inside its edge.
 float inside(float d) { return clamp01(d + 0.5f); }
-float wrap(float v, float period) { return v - period * std::floor(v / period); }
+float wrap(float v, float period) { return v - period * fast_floor(v / period); }
 // Distance from the centre of the nearest band of a repeating pattern.
 float band_distance(float u, float period) { return std::fabs(wrap(u, period) - period * 0.5f); }
 
@@ -89,7 +89,7 @@ Rgba back_pattern(const BackStyle& s, float x, float y, float w, float h) {
             const float p = 30.0f * k, q = 22.0f * k;
             const float u = band_distance(x, p) / (p * 0.5f), v = band_distance(y, 2 * q) / q;
             const float d = (u + v - 1.0f) * std::min(p * 0.5f, q) * 0.7f;  // inside the diamond when negative
-            const float cell = std::floor(x / p + 0.5f) + std::floor(y / (2 * q) + 0.5f);
+            const float cell = fast_floor(x / p + 0.5f) + fast_floor(y / (2 * q) + 0.5f);
             Rgba fig = wrap(cell, 2) < 1 ? s.b : darken(s.a, 0.15f);
             Rgba col = mix(fig, s.a, inside(d));
             // Thin diagonals through the diamonds' corners.
@@ -98,7 +98,7 @@ Rgba back_pattern(const BackStyle& s, float x, float y, float w, float h) {
         }
         case Pattern::Dots: {
             const float p = 16.0f * k;
-            const float row = std::floor(y / p);
+            const float row = fast_floor(y / p);
             const float ox = wrap(row, 2) < 1 ? 0 : p * 0.5f;
             const float dx = wrap(x + ox, p) - p * 0.5f, dy = wrap(y, p) - p * 0.5f;
             const float r = std::sqrt(dx * dx + dy * dy);
@@ -108,7 +108,7 @@ Rgba back_pattern(const BackStyle& s, float x, float y, float w, float h) {
         case Pattern::Waves: {
             const float p = 14.0f * k;
             const float u = y + std::sin(x / (10.0f * k)) * 5.0f * k;
-            const float band = std::floor(u / p);
+            const float band = fast_floor(u / p);
             const float d = band_distance(u, p);
             Rgba col = wrap(band, 2) < 1 ? s.a : mix(s.a, s.b, 0.55f);
             return mix(col, s.c, inside(1.1f - std::fabs(d - p * 0.5f)) * 0.6f);
@@ -123,7 +123,7 @@ Rgba back_pattern(const BackStyle& s, float x, float y, float w, float h) {
         case Pattern::Chevrons: {
             const float p = 18.0f * k;
             const float u = y + std::fabs(wrap(x, 2 * p) - p);
-            const float band = std::floor(u / p);
+            const float band = fast_floor(u / p);
             const float t = inside(2.5f - std::fabs(wrap(u, p) - p * 0.5f) + p * 0.25f);
             Rgba c1 = wrap(band, 2) < 1 ? s.a : s.c;
             return mix(c1, s.b, 1 - t);
@@ -139,7 +139,7 @@ Rgba back_pattern(const BackStyle& s, float x, float y, float w, float h) {
         case Pattern::Scales: {
             const float p = 18.0f * k;
             // Rows of half circles, each row overlapping the one above.
-            const float row = std::floor(y / (p * 0.5f));
+            const float row = fast_floor(y / (p * 0.5f));
             const float ox = wrap(row, 2) < 1 ? 0 : p * 0.5f;
             const float cx = wrap(x + ox, p) - p * 0.5f;
             const float cy = wrap(y, p * 0.5f);
@@ -165,7 +165,7 @@ Rgba back_pattern(const BackStyle& s, float x, float y, float w, float h) {
         }
         case Pattern::Stars: {
             const float p = 24.0f * k;
-            const float row = std::floor(y / p);
+            const float row = fast_floor(y / p);
             const float ox = wrap(row, 2) < 1 ? 0 : p * 0.5f;
             const float dx = std::fabs(wrap(x + ox, p) - p * 0.5f), dy = std::fabs(wrap(y, p) - p * 0.5f);
             // A four-pointed star: small where both offsets are large.
@@ -175,11 +175,11 @@ Rgba back_pattern(const BackStyle& s, float x, float y, float w, float h) {
         }
         case Pattern::Bricks: {
             const float bh = 12.0f * k, bw = 26.0f * k;
-            const float row = std::floor(y / bh);
+            const float row = fast_floor(y / bh);
             const float ox = wrap(row, 2) < 1 ? 0 : bw * 0.5f;
             const float mx = band_distance(x + ox + bw * 0.5f, bw), my = band_distance(y + bh * 0.5f, bh);
             const float mortar = std::max(inside(1.2f - (bw * 0.5f - mx)), inside(1.2f - (bh * 0.5f - my)));
-            const float shade = hash01(static_cast<std::uint32_t>(std::floor((x + ox) / bw) + 1000), static_cast<std::uint32_t>(row + 1000), 7);
+            const float shade = hash01(static_cast<std::uint32_t>(fast_floor((x + ox) / bw) + 1000), static_cast<std::uint32_t>(row + 1000), 7);
             Rgba brick = mix(s.a, s.b, shade);
             return mix(brick, s.c, mortar);
         }
@@ -270,10 +270,9 @@ Canvas draw_back(int k) {
     return c;
 }
 
-Canvas draw_background(int k) {
+engine::SpriteRef draw_background(int k) {
     const Felt& f = felts()[std::clamp(k, 0, kBackgrounds - 1)];
     const int w = kBackgroundWidth, h = kBackgroundHeight;
-    Canvas c(w, h);
     const float cx = w * 0.5f, cy = h * 0.42f, rmax = std::sqrt(cx * cx + (h - cy) * (h - cy));
     const auto seed = static_cast<std::uint32_t>(k * 7919 + 17);
     const NoiseGrid clouds(w, h, 40, 40, seed), grain(w, h, 90, 26, seed + 1);
@@ -297,7 +296,7 @@ Canvas draw_background(int k) {
             float n = (clouds.at(x, y) - 0.5f) * 0.5f;
             if (f.wood) {
                 // Planks 120 pixels high, each with its own grain and shade, dark seams between.
-                const float plank = std::floor(y / 120.0f);
+                const float plank = fast_floor(y / 120.0f);
                 const float in_plank = y - plank * 120.0f;
                 const float shade = hash01(static_cast<std::uint32_t>(plank), 3, seed) - 0.5f;
                 n = 0.22f * std::sin(grain.at(std::fmod(x + plank * 211.0f, static_cast<float>(w)), y) * 5.0f + y * (1.0f / 7)) + shade * 0.6f;
@@ -307,7 +306,7 @@ Canvas draw_background(int k) {
             field[static_cast<std::size_t>(gy) * gw + gx] = mix(col, t > 0 ? Rgba{1, 1, 1, 1} : Rgba{0, 0, 0, 1}, std::fabs(t));
         }
     const float fibre_amount = (f.wood ? 0.3f : 0.5f) * f.grain * 2;
-    c.shade([&](float x, float y) {
+    return shade_sprite(background_name(k), w, h, static_cast<float>(w), [&](float x, float y) {
         const int px = static_cast<int>(x), py = static_cast<int>(y);
         const int gx = px / kStep, gy = py / kStep;
         const float tx = static_cast<float>(px % kStep) / kStep, ty = static_cast<float>(py % kStep) / kStep;
@@ -317,7 +316,6 @@ Canvas draw_background(int k) {
         const float t = fibres[(py & (kTile - 1)) * kTile + (px & (kTile - 1))] * fibre_amount;
         return mix(col, t > 0 ? Rgba{1, 1, 1, 1} : Rgba{0, 0, 0, 1}, std::fabs(t));
     });
-    return c;
 }
 
 Canvas draw_pile_with_cards() {

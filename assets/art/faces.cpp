@@ -460,10 +460,15 @@ Canvas face_base(int set) {
 Canvas draw_face(int set, int value) { return draw_face(set, value, face_base(set)); }
 
 Canvas draw_face(int set, int value, const Canvas& base) {
+    Canvas c = base;
+    paint_face(c, set, value);
+    return c;
+}
+
+void paint_face(Canvas& c, int set, int value) {
     const FaceStyle s = style_of(set);
     const int suit = std::clamp(value / 13, 0, 3), rank = value % 13;
     const bool dark = set == 3;
-    Canvas c = base;
 
     const bool court = rank >= 10;
     if (court) {
@@ -500,7 +505,6 @@ Canvas draw_face(int set, int value, const Canvas& base) {
     }
     draw_index(c, s, suit, rank, false);
     if (s.bottom_index) draw_index(c, s, suit, rank, true);
-    return c;
 }
 
 }  // namespace assets::art

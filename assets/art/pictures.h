@@ -16,9 +16,10 @@ Path card_outline();
 
 Canvas face_base(int set);  // the blank card of a face set
 Canvas draw_face(int set, int value, const Canvas& base);
+void paint_face(Canvas& blank, int set, int value);  // draws onto a copy of face_base(set)
 Canvas draw_face(int set, int value);
 Canvas draw_back(int k);
-Canvas draw_background(int k);
+engine::SpriteRef draw_background(int k);  // named background_name(k)
 Canvas draw_pile_with_cards();
 Canvas draw_pile_empty();
 Canvas draw_pile_really_empty();

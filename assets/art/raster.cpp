@@ -4,6 +4,10 @@
 #include <cmath>
 #include <numbers>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace assets::art {
 
 namespace {
@@ -80,8 +84,9 @@ void accumulate(std::vector<float>& acc, int stride, int rows, P p0, P p1) {
         float x1 = p0.x + (yb - p0.y) * dxdy;
         if (x0 > x1) std::swap(x0, x1);
         float* row = acc.data() + static_cast<std::size_t>(y) * stride;
-        const int c0 = static_cast<int>(std::floor(x0));
-        if (x1 - x0 < 1e-4f || static_cast<int>(std::floor(x1)) == c0) {
+        // x0 and x1 are never negative here: truncation is floor.
+        const int c0 = static_cast<int>(x0);
+        if (x1 - x0 < 1e-4f || static_cast<int>(x1) == c0) {
             // Within one cell: the edge's mean x splits the cell.
             const float f = 0.5f * (x0 + x1) - c0;
             row[c0] += d * (1 - f);
@@ -92,7 +97,7 @@ void accumulate(std::vector<float>& acc, int stride, int rows, P p0, P p1) {
         // R the integral of the unit ramp.
         auto ramp_integral = [](float t) { return t <= 0 ? 0.0f : (t < 1 ? 0.5f * t * t : t - 0.5f); };
         const float s = d / (x1 - x0);
-        const int c1 = static_cast<int>(std::floor(x1));
+        const int c1 = static_cast<int>(x1);
         float prev = 0;
         for (int i = c0; i <= c1 + 1; ++i) {
             const float u = static_cast<float>(i + 1);
@@ -449,20 +454,35 @@ engine::SpriteRef Canvas::to_sprite(const std::string& name, float pixels_per_un
     s->height = h_;
     s->pixels_per_unit = pixels_per_unit;
     s->pixels.resize(static_cast<std::size_t>(w_) * h_);
-    // Premultiplied to straight, colour / alpha; written without branches so that it vectorises.
+    // Premultiplied to straight: colour / alpha, rounded, never above 255.
     const float* p = px_.data();
     std::uint32_t* out = s->pixels.data();
     const std::size_t n = s->pixels.size();
+#if defined(__SSE2__)
+    // One pixel a step, all four channels at once; the packed bytes come out as R G B A.
+    const __m128 one = _mm_set1_ps(1.0f), tiny = _mm_set1_ps(1e-12f), c255 = _mm_set1_ps(255.0f), half = _mm_set1_ps(0.5f);
+    const __m128 alpha_lane = _mm_castsi128_ps(_mm_set_epi32(-1, 0, 0, 0));
+    for (std::size_t i = 0; i < n; ++i, p += 4) {
+        const __m128 v = _mm_loadu_ps(p);
+        const __m128 a = _mm_min_ps(_mm_shuffle_ps(v, v, _MM_SHUFFLE(3, 3, 3, 3)), one);
+        const __m128 rgb = _mm_min_ps(_mm_mul_ps(v, _mm_div_ps(c255, _mm_max_ps(a, tiny))), c255);
+        const __m128 all = _mm_or_ps(_mm_and_ps(alpha_lane, _mm_mul_ps(a, c255)), _mm_andnot_ps(alpha_lane, rgb));
+        __m128i q = _mm_cvttps_epi32(_mm_add_ps(all, half));
+        q = _mm_packs_epi32(q, q);
+        q = _mm_packus_epi16(q, q);
+        out[i] = static_cast<std::uint32_t>(_mm_cvtsi128_si32(q));
+    }
+#else
     for (std::size_t i = 0; i < n; ++i, p += 4) {
         const float a = std::min(p[3], 1.0f);
         const float k = 255.0f / std::max(a, 1e-12f);  // a clear pixel has no colour to scale
-        // Through int: float to unsigned conversion would need a branch.
         const auto r = static_cast<std::uint32_t>(static_cast<int>(std::min(p[0] * k, 255.0f) + 0.5f));
         const auto g = static_cast<std::uint32_t>(static_cast<int>(std::min(p[1] * k, 255.0f) + 0.5f));
         const auto b = static_cast<std::uint32_t>(static_cast<int>(std::min(p[2] * k, 255.0f) + 0.5f));
         const auto al = static_cast<std::uint32_t>(static_cast<int>(a * 255.0f + 0.5f));
         out[i] = (al << 24) | (b << 16) | (g << 8) | r;
     }
+#endif
     return s;
 }
 

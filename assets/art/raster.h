@@ -126,9 +126,6 @@ public:
     int height() const { return h_; }
 
     void clear(Rgba c = {0, 0, 0, 0});
-    // Every pixel from a function of its centre, replacing what was there.
-    template <class F>
-    void shade(F&& shader);
     void fill(const Path& path, Rgba c) { fill(path, Paint::solid(c)); }
     void fill(const Path& path, const Paint& paint);
     // Per-pixel colour from a function of the pixel centre, inside a path.
@@ -176,17 +173,30 @@ void Canvas::fill_with(const Path& path, F&& shader) {
         }
 }
 
+// An opaque picture straight from a function of each pixel centre, without a canvas (for big
+// pictures such as backgrounds).
 template <class F>
-void Canvas::shade(F&& shader) {
-    for (int y = 0; y < h_; ++y)
-        for (int x = 0; x < w_; ++x) {
+engine::SpriteRef shade_sprite(const std::string& name, int width, int height, float pixels_per_unit, F&& shader) {
+    auto s = std::make_shared<engine::Sprite>();
+    s->name = name;
+    s->width = width;
+    s->height = height;
+    s->pixels_per_unit = pixels_per_unit;
+    s->pixels.resize(static_cast<std::size_t>(width) * height);
+    auto byte = [](float v) { return static_cast<std::uint32_t>(static_cast<int>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f)); };
+    std::uint32_t* out = s->pixels.data();
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
             const Rgba c = shader(x + 0.5f, y + 0.5f);
-            float* p = px_.data() + (static_cast<std::size_t>(y) * w_ + x) * 4;
-            p[0] = c.r * c.a;
-            p[1] = c.g * c.a;
-            p[2] = c.b * c.a;
-            p[3] = c.a;
+            *out++ = 0xFF000000u | (byte(c.b) << 16) | (byte(c.g) << 8) | byte(c.r);
         }
+    return s;
+}
+
+// floor() without a library call, for per-pixel pattern code (|x| well inside the int range).
+inline float fast_floor(float x) {
+    const int i = static_cast<int>(x);
+    return static_cast<float>(i - (x < static_cast<float>(i)));
 }
 
 // Deterministic noise in [0, 1): the same numbers on every machine and run.

@@ -37,7 +37,7 @@ public:
             const double fm = vibrato != 0 ? f * (1 + vibrato * sine(static_cast<float>(5.5 * i / kRate))) : f;
             phase += fm / kRate;
             f *= glide;
-            const float p = static_cast<float>(phase - std::floor(phase));
+            const float p = static_cast<float>(phase - static_cast<double>(static_cast<long long>(phase)));
             float v = 0;
             switch (wave) {
                 case Wave::Sine: v = sine(p); break;
@@ -95,7 +95,7 @@ private:
             for (int i = 0; i <= 4096; ++i) t[i] = std::sin(kTau * i / 4096.0f);
             return t;
         }();
-        const float x = (p - std::floor(p)) * 4096.0f;
+        const float x = (p - fast_floor(p)) * 4096.0f;
         const int i = std::min(static_cast<int>(x), 4095);
         return table[i] + (table[i + 1] - table[i]) * (x - i);
     }

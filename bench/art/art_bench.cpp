@@ -46,7 +46,7 @@ BENCHMARK(BM_Backs)->Unit(benchmark::kMillisecond);
 
 void BM_Backgrounds(benchmark::State& state) {
     for (auto _ : state)
-        for (int k = 0; k < assets::kBackgrounds; ++k) benchmark::DoNotOptimize(assets::art::draw_background(k).to_sprite("g", 540));
+        for (int k = 0; k < assets::kBackgrounds; ++k) benchmark::DoNotOptimize(assets::art::draw_background(k));
 }
 BENCHMARK(BM_Backgrounds)->Unit(benchmark::kMillisecond);
 

@@ -177,7 +177,7 @@ TEST_F(ArtLibrary, DrawingIsDeterministicAndMatchesTheLibrary) {
         {"face0_48", assets::art::draw_face(0, 48).to_sprite("x", 180)},
         {"face5_37", assets::art::draw_face(5, 37).to_sprite("x", 180)},
         {"back11", assets::art::draw_back(11).to_sprite("x", 180)},
-        {"background2", assets::art::draw_background(2).to_sprite("x", 540)},
+        {"background2", assets::art::draw_background(2)},
         {"pile_empty", assets::art::draw_pile_empty().to_sprite("x", 180)},
     };
     for (const Case& c : cases) EXPECT_EQ(sprite(c.name)->pixels, c.redraw->pixels) << c.name;
