@@ -183,7 +183,8 @@ void CardManagerScript::PutBackTheCardsAtTheirInitialPositions() {
 
 void CardManagerScript::ShowTutorialToExplainTheReasonWhyTheCardWasPutBackAtItsInitialPosition() {
     GameManagerScript& hub = *gameManagerScript;
-    if (hub.playerHasWon || !hub.lgScript) return;
+    // The silent loss test tries moves too; it explains nothing.
+    if (hub.playerHasWon || hub.checkForLostThroughToDoOnHelpButtonIsBeingRun || !hub.lgScript) return;
     const int target = dropPointX[chosenDropPoint];
     // A refusal on the cards' own place says nothing.
     if (cardIsDroppedOnAVP && cardIsDraggedFromVP && target == cardVPGridX) return;

@@ -134,7 +134,7 @@ void CardManagerScript::TryAllPositions() {
         ToDoOnMouseUpTwo();
         if (moveIsPossible) return;
     }
-    if (hub.makeCardsGoDirectlyHasBeenActivated) return;
+    if (hub.makeCardsGoDirectlyHasBeenActivated || hub.checkForLostThroughToDoOnHelpButtonIsBeingRun) return;
     if (cardClickable) {
         hub.start_routine(hub.TiltInput(&object().transform));
         if (hub.lgScript) hub.ShowMessageInTutorialBox(hub.lgScript->NoAvailableCard());
