@@ -10,6 +10,10 @@
 #include <strings.h>
 #include <unordered_map>
 
+// Fontconfig loses a few bytes while it parses the system's configuration, once per
+// process; leak checks (the sanitizer build) are told to look past it.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+
 namespace engine {
 
 // ---- UTF-8 ----
