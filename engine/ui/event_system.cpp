@@ -160,7 +160,7 @@ bool ui_touch_captured() { return g.down && g.captured; }
 
 void reset_ui_events() {
     end_press();
-    if (InputField* f = InputField::focused_field()) f->deactivate();
+    InputField::clear_focus();
 }
 
 void ui_events_forget(const Component* c) {

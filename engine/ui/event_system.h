@@ -14,7 +14,7 @@ class Graphic;
 void install_ui_events();
 // The hook itself, for fixtures that drive frames by hand.
 void process_ui_events();
-// Drops a press in progress and the focus (scene changes, tests).
+// Drops a press in progress and the focus, telling no listener (tests, restarts).
 void reset_ui_events();
 
 // The topmost raycast-target graphic under a screen point (pixels from the top-left), or null.

@@ -17,6 +17,7 @@ std::size_t count_chars(std::string_view s) {
 }  // namespace
 
 InputField* InputField::focused_field() { return g_focused; }
+void InputField::clear_focus() { g_focused = nullptr; }
 
 void InputField::activate() {
     if (!interactable || !is_active_and_enabled() || g_focused == this) return;

@@ -32,6 +32,8 @@ public:
     void backspace();
 
     static InputField* focused_field();
+    // Drops the focus without ending the edit (nobody hears of it): fixtures and resets.
+    static void clear_focus();
 
     void on_start() override { refresh(); }
     void on_frame() override { refresh(); }

@@ -105,6 +105,15 @@ TEST_F(UiTest, ClickNeedsReleaseOverTheSamePressedInteractableButton) {
     EXPECT_EQ(c.log.size(), 1u) << "not interactable, or cancelled";
 }
 
+TEST_F(UiTest, InstallingTheEventsAgainNeverDoublesAClick) {
+    Clicks c;
+    c.button(&panel(canvas(), "A", {200, 400}, {100, 100})->object(), "A");
+    engine::install_ui_events();
+    engine::install_ui_events();
+    tap({200, 400});
+    EXPECT_EQ(c.log, (std::vector<std::string>{"A"}));
+}
+
 TEST_F(UiTest, AButtonDestroyedWhilePressedIsForgotten) {
     Clicks c;
     engine::Object* root = canvas();
