@@ -49,22 +49,32 @@ protected:
         const int target = std::stoi(to.substr(1));
         const int point = to[0] == 'F' ? target : 4 + target;
         DragTo(ref, point);
-        const bool landed = to[0] == 'F' ? card(ref).cardHPGridX == target : card(ref).cardVPGridX == target;
-        if (!landed) return ::testing::AssertionFailure() << "ref " << ref << " refused: " << TutorialText();
+        // A move that turns up the last face-down card may start the automatic finish, which
+        // sends this card on too.
+        const bool landed = hub().makeCardsGoDirectlyHasBeenActivated ||
+                            (to[0] == 'F' ? card(ref).cardHPGridX == target : card(ref).cardVPGridX == target);
+        if (!landed)
+            return ::testing::AssertionFailure() << "ref " << ref << " refused: " << TutorialText() << " point "
+                                                 << card(ref).chosenDropPoint << " distance " << card(ref).realDistance
+                                                 << " legal " << card(ref).moveIsPossible << " at "
+                                                 << card(ref).currentCardWorldPosition.x << ","
+                                                 << card(ref).currentCardWorldPosition.y;
         return ::testing::AssertionSuccess();
     }
 
-    // Plays a blank-separated move list; stops once the table is full (the automatic
-    // finish may send the last cards home by itself).
+    // Plays a blank-separated move list; once the automatic finish has started, it sends
+    // the last cards home by itself.
     void PlayAll(const std::string& moves) {
         std::istringstream in(moves);
         std::string token;
         int index = 0;
         while (in >> token) {
-            if (CardsOnFoundations() == 52) break;
+            if (hub().makeCardsGoDirectlyHasBeenActivated) break;
             ASSERT_TRUE(Play(token)) << "move " << index << " " << token;
             ++index;
         }
+        // The automatic finish flies the rest home, one card after another.
+        for (int i = 0; i < 60 * 30 && CardsOnFoundations() < 52; ++i) Frames(1);
         SettleFlights();
         EXPECT_EQ(CardsOnFoundations(), 52);
     }
@@ -151,5 +161,69 @@ TEST_F(ReplayTest, RunsRecyclesAndAFoundationCardBroughtBack) {
     ASSERT_TRUE(Play("DRAW"));
     EXPECT_EQ(TopDrawnCard(), 29);
 }
+
+// The shipped lists and their solver sidecars ("<id> <move> <move> ..." per line).
+struct StoredDeal {
+    int id = -1;
+    std::array<int, 52> deck{};
+    std::string moves;
+};
+
+std::vector<StoredDeal> StoredDeals(bool threeCards, std::size_t wanted) {
+    const std::filesystem::path dir = std::filesystem::path(__FILE__).parent_path() / "../../assets/deals";
+    const std::string name = threeCards ? "winnable_deals_draw_three" : "winnable_deals_draw_one";
+    std::ifstream listFile(dir / (name + ".json")), solutionFile(dir / (name + "_solutions.txt"));
+    if (!listFile || !solutionFile) return {};
+    std::stringstream text;
+    text << listFile.rdbuf();
+    const engine::Json list = engine::parse_json(text.str());
+    std::map<int, std::string> solutions;
+    std::string line;
+    while (std::getline(solutionFile, line)) {
+        std::istringstream in(line);
+        int id = -1;
+        if (!(in >> id)) continue;
+        std::string rest;
+        std::getline(in, rest);
+        solutions[id] = rest;
+    }
+    // The first game of every new player, then the first elements of the list.
+    std::vector<std::size_t> indices{777};
+    for (std::size_t i = 0; indices.size() < wanted; ++i) indices.push_back(i);
+    std::vector<StoredDeal> deals;
+    for (std::size_t i : indices) {
+        if (!list.is_array() || i >= list.size()) continue;
+        StoredDeal d;
+        d.id = engine::to_int(engine::member(list[i], "id"), -1);
+        const engine::Json& cr = engine::member(list[i], "cr");
+        if (!cr.is_array() || cr.size() != 52 || !solutions.count(d.id)) continue;
+        for (std::size_t k = 0; k < 52; ++k) d.deck[k] = engine::to_int(cr[k], -1);
+        d.moves = solutions[d.id];
+        deals.push_back(std::move(d));
+    }
+    return deals;
+}
+
+class StoredSolutions : public ReplayTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(StoredSolutions, WinThroughTheBoard) {
+    const bool threeCards = GetParam();
+    const std::vector<StoredDeal> deals = StoredDeals(threeCards, 12);
+    if (deals.empty()) GTEST_SKIP() << "no deal list with solutions in the source tree";
+    for (const StoredDeal& d : deals) {
+        SCOPED_TRACE("id " + std::to_string(d.id));
+        ReloadBoard();  // a fresh scene for each deal
+        engine::set_prefs(engine::PrefStore::open(":memory:"));
+        CoreStaticData::ResetForTests();
+        Deal(d.deck, {.threeCards = threeCards});
+        PlayAll(d.moves);
+        if (HasFatalFailure()) return;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Lists, StoredSolutions, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return std::string(info.param ? "ThreeCardsDrawn" : "OneCardDrawn");
+                         });
 
 }  // namespace

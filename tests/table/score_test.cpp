@@ -149,6 +149,15 @@ TEST_F(ScoreTest, WithoutCongratulationsTheMultiplierStillWorks) {
     EXPECT_FALSE(engine::prefs().has("tutorialonscorehasbeenshown"));
 }
 
+TEST_F(ScoreTest, WithoutSoundNoMultiplierClipPlays) {
+    engine::prefs().set_int("nosound", 1);
+    Deal(ClubsInTheStock());
+    engine::recording_audio().clear();
+    for (int ref = 28; ref < 31; ++ref) NextClubUp(ref);
+    EXPECT_EQ(hub().scoreMultiplier, 4);
+    EXPECT_TRUE(engine::recording_audio().log.empty());
+}
+
 TEST_F(ScoreTest, TheScoreTutorialComesOncePerInstall) {
     Deal(ClubsInTheStock());
     engine::prefs().set_int("tutorialonscorehasbeenshown", 1);
