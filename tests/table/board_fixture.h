@@ -5,6 +5,8 @@
 // frame, in which the start-up deals.
 #include <gtest/gtest.h>
 
+#include "engine/ui/event_system.h"
+
 #include <memory>
 #include <string>
 
@@ -54,6 +56,7 @@ protected:
     static void Reset() {
         engine::world().clear();
         engine::Runtime::instance().clear_hooks();
+        engine::install_ui_events();  // so taps reach the board's buttons, as in the game
         engine::input().reset();
         engine::Time::reset();
     }
