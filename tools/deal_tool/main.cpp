@@ -163,7 +163,7 @@ int run_generate(const Args& a, int draw) {
         std::fprintf(stderr, "\rkept %zu of %zu", kept, options.count);
     });
     std::fprintf(stderr, "\n");
-    solver::arrange_for_game(deals);
+    solver::arrange_for_game(deals, options);
 
     std::vector<solver::DealEntry> list;
     std::vector<solver::SolutionLine> lines;

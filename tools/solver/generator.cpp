@@ -9,39 +9,57 @@
 
 namespace solver {
 
+namespace {
+
+unsigned thread_count(const GenerateOptions& options) {
+    return options.threads ? options.threads : std::max(1u, std::thread::hardware_concurrency());
+}
+
+// solve() for every deal, shared out over threads; results in deal order.
+std::vector<SolveResult> solve_all(const std::vector<DealEntry>& deals, const SolverOptions& solverOptions,
+                                   unsigned threads) {
+    std::vector<SolveResult> results(deals.size());
+    std::atomic<std::size_t> next{0};
+    auto work = [&] {
+        for (std::size_t i; (i = next++) < deals.size();)
+            results[i] = solve(position_from_deal(deals[i].cardRefValues), solverOptions);
+    };
+    std::vector<std::thread> pool;
+    for (unsigned t = 1; t < threads; ++t) pool.emplace_back(work);
+    work();
+    for (std::thread& t : pool) t.join();
+    return results;
+}
+
+SolverOptions solver_options(const GenerateOptions& options) {
+    SolverOptions s;
+    s.cardsDrawn = options.cardsDrawn;
+    s.maxNodes = options.maxNodes;
+    s.maxSeconds = 0;
+    s.maxTableBytes = options.maxTableBytes;
+    return s;
+}
+
+}  // namespace
+
 std::vector<GeneratedDeal> generate_deals(const GenerateOptions& options, GenerateStats* stats,
                                           const std::function<void(std::size_t)>& progress) {
     engine::Random random(options.seed);
-    SolverOptions solverOptions;
-    solverOptions.cardsDrawn = options.cardsDrawn;
-    solverOptions.maxNodes = options.maxNodes;
-    solverOptions.maxSeconds = 0;
-    solverOptions.maxTableBytes = options.maxTableBytes;
-    const unsigned threads = options.threads ? options.threads : std::max(1u, std::thread::hardware_concurrency());
+    const SolverOptions solverOptions = solver_options(options);
+    const unsigned threads = thread_count(options);
 
     GenerateStats counts;
     std::vector<GeneratedDeal> kept;
     std::int64_t nextId = 1;
     while (kept.size() < options.count) {
         // Deals are drawn in order on this thread; only the solving is shared out.
-        const std::size_t batch = threads * 16;
-        std::vector<DealEntry> deals(batch);
+        std::vector<DealEntry> deals(threads * 16);
         for (DealEntry& d : deals) {
             d.id = nextId++;
             d.cardRefValues = deal_cards(random);
         }
-        std::vector<SolveResult> results(batch);
-        std::atomic<std::size_t> next{0};
-        auto work = [&] {
-            for (std::size_t i; (i = next++) < batch;)
-                results[i] = solve(position_from_deal(deals[i].cardRefValues), solverOptions);
-        };
-        std::vector<std::thread> pool;
-        for (unsigned t = 1; t < threads; ++t) pool.emplace_back(work);
-        work();
-        for (std::thread& t : pool) t.join();
-
-        for (std::size_t i = 0; i < batch && kept.size() < options.count; ++i) {
+        std::vector<SolveResult> results = solve_all(deals, solverOptions, threads);
+        for (std::size_t i = 0; i < deals.size() && kept.size() < options.count; ++i) {
             ++counts.drawn;
             switch (results[i].answer) {
                 case Answer::Winnable: {
@@ -64,22 +82,30 @@ std::vector<GeneratedDeal> generate_deals(const GenerateOptions& options, Genera
     return kept;
 }
 
-std::size_t easiest_deal(const std::vector<GeneratedDeal>& deals) {
-    auto straight = [&](std::size_t i) { return deals[i].nodes <= deals[i].moves.size(); };
-    bool anyStraight = false;
-    for (std::size_t i = 0; i < deals.size(); ++i) anyStraight = anyStraight || straight(i);
-    auto rank = [&](std::size_t i) { return std::make_tuple(deals[i].recycles, deals[i].moves.size(), deals[i].nodes); };
-    std::size_t best = deals.size();
-    for (std::size_t i = 0; i < deals.size(); ++i) {
-        if (anyStraight && !straight(i)) continue;
-        if (best == deals.size() || rank(i) < rank(best)) best = i;
-    }
-    return best == deals.size() ? 0 : best;
-}
-
-void arrange_for_game(std::vector<GeneratedDeal>& deals) {
+void arrange_for_game(std::vector<GeneratedDeal>& deals, const GenerateOptions& options) {
     if (deals.size() <= kFirstGameElement) return;
-    std::swap(deals[easiest_deal(deals)], deals[kFirstGameElement]);
+    std::vector<DealEntry> entries;
+    for (const GeneratedDeal& g : deals) entries.push_back(g.deal);
+    SolverOptions onePass = solver_options(options);
+    onePass.recycle = false;
+    onePass.maxNodes = std::min<std::uint64_t>(options.maxNodes, 200'000);
+    std::vector<SolveResult> results = solve_all(entries, onePass, thread_count(options));
+
+    std::size_t best = deals.size();
+    auto rank = [&](std::size_t i) { return std::make_tuple(results[i].moves.size(), results[i].nodes); };
+    for (std::size_t i = 0; i < deals.size(); ++i)
+        if (results[i].answer == Answer::Winnable && (best == deals.size() || rank(i) < rank(best))) best = i;
+    if (best < deals.size()) {
+        deals[best].moves = std::move(results[best].moves);
+        deals[best].recycles = 0;
+        deals[best].nodes = results[best].nodes;
+    } else {
+        best = 0;
+        auto fallback = [&](std::size_t i) { return std::make_tuple(deals[i].recycles, deals[i].moves.size()); };
+        for (std::size_t i = 1; i < deals.size(); ++i)
+            if (fallback(i) < fallback(best)) best = i;
+    }
+    std::swap(deals[best], deals[kFirstGameElement]);
 }
 
 }  // namespace solver

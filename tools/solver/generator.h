@@ -33,12 +33,10 @@ struct GenerateStats {
 std::vector<GeneratedDeal> generate_deals(const GenerateOptions& options, GenerateStats* stats = nullptr,
                                           const std::function<void(std::size_t)>& progress = {});
 
-// The index of the deal a beginner wins most comfortably: among the deals the
-// first line of play wins without any backtracking (all deals when none is),
-// the fewest recycles, then the shortest win.
-std::size_t easiest_deal(const std::vector<GeneratedDeal>& deals);
-
-// Puts the easiest deal at the first-game element, swapping it with the deal there.
-void arrange_for_game(std::vector<GeneratedDeal>& deals);
+// Puts at the first-game element the deal a beginner wins most comfortably,
+// swapping it with the deal there: the shortest win that goes through the stock
+// once, never turning it over (and that win becomes its stored solution); when
+// no deal has one, the fewest recycles, then the shortest win.
+void arrange_for_game(std::vector<GeneratedDeal>& deals, const GenerateOptions& options);
 
 }  // namespace solver

@@ -45,32 +45,55 @@ struct Step {
 };
 
 // Positions seen, by a key of the columns and the pile's cards; with each key
-// the pile states seen for it (bit 63: one on the tap cycle, bit w: w cards
-// drawn, off the cycle). Open addressing; key 0 marks a free slot.
+// the pile states seen for it (bit w: w cards drawn; bit 63: any state on the
+// tap cycle, which all reach each other). A pile state reaches every state
+// taps lead to, so (cards, w) beats w + k, w + 2k, ..., and, with recycling,
+// the whole cycle. Open addressing; key 0 marks a free slot.
 class SeenTable {
 public:
     static constexpr std::uint64_t kOnCycle = 1ULL << 63;
 
-    SeenTable(std::size_t maxBytes, int cardsDrawn) : maxBytes_(maxBytes), k_(cardsDrawn) {
-        slots_.assign(1u << 14, Slot{});
+    SeenTable(std::size_t maxBytes, int cardsDrawn, bool recycling)
+        : maxBytes_(maxBytes), k_(cardsDrawn), recycling_(recycling) {
+        std::size_t slots = 64;
+        while (slots < (1u << 14) && slots * 2 * sizeof(Slot) <= maxBytes) slots *= 2;
+        slots_.assign(slots, Slot{});
         for (int w = 0; w < 63; ++w)
-            for (int v = w % 3; v <= w; v += 3) below_[w] |= 1ULL << v;
+            for (int v = w % cardsDrawn; v <= w; v += cardsDrawn) below_[w] |= 1ULL << v;
     }
 
-    // True when the position is new and not beaten by one seen: a pile state
-    // reaches every pile state that taps lead to, so (cards, w) beats the
-    // cycle and every w + 3j.
-    bool visit(std::uint64_t key, const Position& p) {
+    // True when the position is new and no position seen beats it; records it.
+    bool visit(std::uint64_t key, const Position& p) { return probe(key, p); }
+
+    bool full() const { return full_; }
+    std::size_t bytes() const { return slots_.size() * sizeof(Slot); }
+
+private:
+    struct Slot {
+        std::uint64_t key = 0;
+        std::uint64_t states = 0;
+    };
+
+    bool probe(std::uint64_t key, const Position& p) {
         if (key == 0) key = 1;
-        const bool onCycle = k_ == 1 || p.drawn % 3 == 0 || p.drawn == p.pileSize;
-        const std::uint64_t bit = onCycle ? kOnCycle : 1ULL << p.drawn;
+        std::uint64_t bit, beatenBy;
+        if (p.drawn == p.pileSize) {
+            // Everything drawn: any state of these cards leads here.
+            bit = recycling_ ? kOnCycle : 1ULL << p.drawn;
+            beatenBy = ~0ULL;
+        } else if (recycling_ && (k_ == 1 || p.drawn % k_ == 0)) {
+            bit = kOnCycle;
+            beatenBy = ~0ULL;
+        } else {
+            bit = 1ULL << p.drawn;
+            beatenBy = below_[p.drawn];
+        }
         if ((count_ + 1) * 2 > slots_.size()) grow();
         const std::size_t mask = slots_.size() - 1;
         for (std::size_t i = key & mask;; i = (i + 1) & mask) {
             Slot& slot = slots_[i];
             if (slot.key == key) {
-                const std::uint64_t beaten = onCycle ? ~0ULL : below_[p.drawn];
-                if (slot.states & beaten) return false;
+                if (slot.states & beatenBy) return false;
                 slot.states |= bit;
                 return true;
             }
@@ -81,25 +104,6 @@ public:
             }
         }
     }
-    // True when a position seen already beats this one (nothing is stored).
-    bool beaten(std::uint64_t key, const Position& p) const {
-        if (key == 0) key = 1;
-        const bool onCycle = k_ == 1 || p.drawn % 3 == 0 || p.drawn == p.pileSize;
-        const std::size_t mask = slots_.size() - 1;
-        for (std::size_t i = key & mask;; i = (i + 1) & mask) {
-            const Slot& slot = slots_[i];
-            if (slot.key == key) return (slot.states & (onCycle ? ~0ULL : below_[p.drawn])) != 0;
-            if (slot.key == 0) return false;
-        }
-    }
-    bool full() const { return full_; }
-    std::size_t bytes() const { return slots_.size() * sizeof(Slot); }
-
-private:
-    struct Slot {
-        std::uint64_t key = 0;
-        std::uint64_t states = 0;
-    };
 
     void grow() {
         if (bytes() * 2 > maxBytes_) {
@@ -121,7 +125,8 @@ private:
     std::size_t count_ = 0;
     std::size_t maxBytes_;
     int k_;
-    std::uint64_t below_[63] = {};  // bits v <= w with v = w (mod 3)
+    bool recycling_;
+    std::uint64_t below_[63] = {};  // bits v <= w with v = w (mod k)
     bool full_ = false;
 };
 
@@ -232,7 +237,8 @@ struct Frame {
 
 class Generator {
 public:
-    Generator(const Position& p, int cardsDrawn) : p_(p), k_(cardsDrawn), heights_(p) {}
+    Generator(const Position& p, int cardsDrawn, bool recycling)
+        : p_(p), k_(cardsDrawn), recycling_(recycling), heights_(p) {}
 
     void run(std::vector<Step>& out) {
         out.clear();
@@ -275,7 +281,7 @@ private:
             cur = std::min(cur + k_, n);
             reach(cur, ++taps);
         }
-        if (n > 0) {
+        if (n > 0 && recycling_) {
             cur = 0;
             ++taps;  // the drawn cards go back to the stock
             while (cur < n) {
@@ -450,6 +456,7 @@ private:
 
     const Position& p_;
     const int k_;
+    const bool recycling_;
     const Heights heights_;
     int firstEmpty_ = -1;
     bool king_waiting_ = false;    // a king could move into an empty column
@@ -489,11 +496,12 @@ SolveResult solve(const Position& start, const SolverOptions& options) {
     const auto began = Clock::now();
     const int k = options.cardsDrawn == 3 ? 3 : 1;
     SolveResult result;
-    SeenTable seen(options.maxTableBytes, k);
+    SeenTable seen(options.maxTableBytes, k, options.recycle);
 
     auto seconds = [&] { return std::chrono::duration<double>(Clock::now() - began).count(); };
     auto done = [&](Answer answer) {
         result.answer = answer;
+        if (answer != Answer::Winnable) result.moves.clear();
         result.tableBytes = seen.bytes();
         result.seconds = seconds();
         return result;
@@ -505,7 +513,7 @@ SolveResult solve(const Position& start, const SolverOptions& options) {
     if (finish_if_open(frames[0].pos, result.moves)) return done(Answer::Winnable);
     frames[0].key = Key(frames[0].pos);
     seen.visit(frames[0].key.value(), frames[0].pos);
-    Generator(frames[0].pos, k).run(frames[0].steps);
+    Generator(frames[0].pos, k, options.recycle).run(frames[0].steps);
     result.nodes = 1;
 
     // The moves of the path: each frame's last step taken, with what followed it.
@@ -544,7 +552,7 @@ SolveResult solve(const Position& start, const SolverOptions& options) {
         if (options.maxNodes && result.nodes >= options.maxNodes) return done(Answer::Unknown);
         if (options.maxSeconds > 0 && (result.nodes & 1023) == 0 && seconds() > options.maxSeconds)
             return done(Answer::Unknown);
-        Generator(child.pos, k).run(child.steps);
+        Generator(child.pos, k, options.recycle).run(child.steps);
         child.next = 0;
         ++depth;
     }

@@ -24,6 +24,7 @@ struct SolverOptions {
     std::uint64_t maxNodes = 20'000'000;         // positions expanded; 0: no limit
     double maxSeconds = 0;                       // wall time; 0: no limit
     std::size_t maxTableBytes = 192u << 20;      // transposition table ceiling
+    bool recycle = true;                         // false: the stock is gone through once only
 };
 
 struct SolveResult {

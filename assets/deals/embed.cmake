@@ -1,0 +1,16 @@
+# Writes OUTPUT: for each file of INPUTS ('|'-separated) a byte array named by
+# NAMES, in namespace assets::embedded, followed by a terminating zero.
+string(REPLACE "|" ";" inputs "${INPUTS}")
+string(REPLACE "|" ";" names "${NAMES}")
+set(text "// Generated from the deal lists by embed.cmake; do not edit.\n#include <cstddef>\n\nnamespace assets::embedded {\n")
+foreach(input name IN ZIP_LISTS inputs names)
+  file(READ "${input}" hex HEX)
+  string(LENGTH "${hex}" digits)
+  math(EXPR size "${digits} / 2")
+  string(REGEX REPLACE "([0-9a-f][0-9a-f])" "0x\\1," bytes "${hex}")
+  string(APPEND text "extern const unsigned char ${name}[] = {${bytes}0};\nextern const std::size_t ${name}Size = ${size};\n")
+endforeach()
+string(APPEND text "}  // namespace assets::embedded\n")
+file(WRITE "${OUTPUT}.tmp" "${text}")
+file(COPY_FILE "${OUTPUT}.tmp" "${OUTPUT}" ONLY_IF_DIFFERENT)
+file(REMOVE "${OUTPUT}.tmp")

@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "tools/solver/solver.h"
+
+namespace {
+
+using solver::Answer;
+using solver::Position;
+
+Position parse(const char* text) {
+    Position p;
+    std::string error;
+    EXPECT_TRUE(solver::parse_position(text, p, &error)) << error;
+    return p;
+}
+
+std::array<int, solver::kCards> deal(std::initializer_list<int> values) {
+    std::array<int, solver::kCards> cr{};
+    std::copy(values.begin(), values.end(), cr.begin());
+    return cr;
+}
+
+// Won with three cards drawn but blocked at once with three drawn.
+const auto kOneNotThree = deal({4,  45, 12, 14, 22, 31, 0,  11, 41, 8,  46, 16, 15, 9,  13, 47, 38, 34,
+                                5,  1,  39, 50, 19, 23, 48, 21, 3,  27, 40, 51, 29, 6,  24, 7,  26, 17,
+                                33, 44, 30, 35, 36, 2,  49, 18, 37, 10, 20, 25, 32, 42, 43, 28});
+// Lost in either mode, after some thousands of positions.
+const auto kLostAfterSearch = deal({15, 5,  28, 43, 6,  9,  12, 44, 8,  35, 50, 45, 47, 11, 32, 14, 21, 7,
+                                    38, 24, 3,  26, 18, 23, 0,  17, 34, 36, 16, 2,  42, 48, 30, 22, 40, 46,
+                                    27, 39, 10, 51, 20, 19, 31, 41, 4,  25, 13, 37, 29, 33, 1,  49});
+
+struct Case {
+    const char* name;
+    const char* position;  // text form; empty: `cards` dealt
+    std::array<int, solver::kCards> cards;
+    int cardsDrawn;
+    Answer answer;
+    bool takesBackFromFoundation = false;
+    int minRecycles = 0;
+};
+
+const char* const kBlocked =
+    // Each two covers the ace the other one needs; no three, no king is free.
+    "T0: Ks Qs Js Ts 9s 8s 7s 6s 5s 4s 3s 3c As | 2h;"
+    "T1: Kh Qh Jh Th 9h 8h 7h 6h 5h 4h 3h 3d Ah | 2s;"
+    "T2: Kc Qc Jc Tc 9c 8c 7c 6c 5c | 4c; T3: Kd Qd Jd Td 9d 8d 7d 6d 5d | 4d; F0: 2c; F1: 2d";
+const char* const kTakeBack =
+    // The four of spades needs a red five, and both are home.
+    "T0: 3s | 4s; T1: 6c; T2: Ks Qs Js Ts 9s 8s 7s 6s | 5s; T3: Kh Qh Jh Th 9h 8h 7h | 6h;"
+    "T4: Kc Qc Jc Tc 9c 8c | 7c";
+const char* const kPileOrder =
+    // With three drawn the four always covers the two and three.
+    "T0: 5h; T1: 6h; T2: 7h; T3: 8h; T4: 9h; T5: Th; T6: Kh Qh | Jh; P: 3h 2h 4h";
+const char* const kRecycle =
+    // The two of hearts is covered by the queen until the pile turns over.
+    "T0: Ks Js | 3h; T1: 4h; T2: 5h; T3: 6h; T4: 7h; T5: 8h; T6: Kh Qh Jh Th | 9h; P: 2h Qs Ah";
+
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+
+class SolverCases : public ::testing::TestWithParam<Case> {};
+
+TEST_P(SolverCases, AnswerAndAWinThatReplays) {
+    const Case& c = GetParam();
+    const Position start = *c.position ? parse(c.position) : solver::position_from_deal(c.cards);
+    solver::SolverOptions options;
+    options.cardsDrawn = c.cardsDrawn;
+    const solver::SolveResult r = solver::solve(start, options);
+    ASSERT_EQ(r.answer, c.answer) << solver::to_string(r.answer);
+    if (c.answer != Answer::Winnable) {
+        EXPECT_TRUE(r.moves.empty());
+        return;
+    }
+    const solver::ReplayResult replay = solver::replay(start, r.moves, c.cardsDrawn);
+    EXPECT_TRUE(replay.error.empty()) << replay.error;
+    EXPECT_TRUE(replay.won) << solver::to_string(r.moves);
+    const bool tookBack = std::any_of(r.moves.begin(), r.moves.end(),
+                                      [](const solver::Move& m) { return m.kind == solver::MoveKind::FoundationToColumn; });
+    if (c.takesBackFromFoundation) {
+        EXPECT_TRUE(tookBack) << solver::to_string(r.moves);
+    }
+    EXPECT_GE(solver::count_recycles(start, r.moves, c.cardsDrawn), c.minRecycles) << solver::to_string(r.moves);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Positions, SolverCases,
+    ::testing::Values(Case{"WinnableAtOnce", "T0: Kh", {}, 3, Answer::Winnable},
+                      Case{"BlockedOneDrawn", kBlocked, {}, 1, Answer::NotWinnable},
+                      Case{"BlockedThreeDrawn", kBlocked, {}, 3, Answer::NotWinnable},
+                      Case{"TakeBackFromFoundation", kTakeBack, {}, 1, Answer::Winnable, true},
+                      Case{"TakeBackThreeDrawn", kTakeBack, {}, 3, Answer::Winnable, true},
+                      Case{"PileOrderOneDrawn", kPileOrder, {}, 1, Answer::Winnable},
+                      Case{"PileOrderThreeDrawn", kPileOrder, {}, 3, Answer::NotWinnable},
+                      Case{"RecycleOneDrawn", kRecycle, {}, 1, Answer::Winnable, false, 1},
+                      Case{"RecycleThreeDrawn", kRecycle, {}, 3, Answer::NotWinnable},
+                      Case{"DealOneDrawn", "", kOneNotThree, 1, Answer::Winnable},
+                      Case{"DealThreeDrawnBlocked", "", kOneNotThree, 3, Answer::NotWinnable},
+                      Case{"DealLostOneDrawn", "", kLostAfterSearch, 1, Answer::NotWinnable},
+                      Case{"DealLostThreeDrawn", "", kLostAfterSearch, 3, Answer::NotWinnable}),
+    [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+
+TEST(SolverBudget, ASpentBudgetIsUnknownNeverNotWinnable) {
+    const Position start = solver::position_from_deal(kLostAfterSearch);
+    for (int drawn : {1, 3}) {
+        solver::SolverOptions nodes;
+        nodes.cardsDrawn = drawn;
+        nodes.maxNodes = 500;
+        const solver::SolveResult byNodes = solver::solve(start, nodes);
+        EXPECT_EQ(byNodes.answer, Answer::Unknown) << drawn;
+        EXPECT_EQ(byNodes.nodes, 500u);
+
+        solver::SolverOptions time = nodes;
+        time.maxNodes = 0;
+        time.maxSeconds = 1e-9;
+        EXPECT_EQ(solver::solve(start, time).answer, Answer::Unknown) << drawn;
+
+        solver::SolverOptions memory = nodes;
+        memory.maxNodes = 0;
+        memory.maxTableBytes = 64 << 10;
+        const solver::SolveResult byMemory = solver::solve(start, memory);
+        EXPECT_EQ(byMemory.answer, Answer::Unknown) << drawn;
+        EXPECT_LE(byMemory.tableBytes, 256u << 10);
+    }
+}
+
+TEST(SolverBudget, SolvesFromAnyDrawnStateAndPrintsItsTaps) {
+    // Two of three drawn cards already out: the next tap takes the last one.
+    const Position start = parse("T0: Kh; P: Qh Jh | Th");
+    const solver::SolveResult r = solver::solve(start, {.cardsDrawn = 3});
+    ASSERT_EQ(r.answer, Answer::Winnable);
+    EXPECT_EQ(solver::to_string(r.moves), "DRAW W>F3 W>F3 W>F3 T0>F3");
+}
+
+}  // namespace
