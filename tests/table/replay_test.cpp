@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "assets/deals/winnable_deals.h"
 #include "play_fixture.h"
 
 namespace {
@@ -225,5 +226,60 @@ INSTANTIATE_TEST_SUITE_P(Lists, StoredSolutions, ::testing::Values(false, true),
                          [](const ::testing::TestParamInfo<bool>& info) {
                              return std::string(info.param ? "ThreeCardsDrawn" : "OneCardDrawn");
                          });
+
+}  // namespace
+
+namespace {
+
+// Every stored solution of one list, by deal id.
+std::map<int, std::string> SolutionsById(bool threeCards) {
+    const std::filesystem::path dir = std::filesystem::path(__FILE__).parent_path() / "../../assets/deals";
+    std::ifstream file(dir / (std::string(threeCards ? "winnable_deals_draw_three" : "winnable_deals_draw_one") +
+                              "_solutions.txt"));
+    std::map<int, std::string> solutions;
+    std::string line;
+    while (std::getline(file, line)) {
+        std::istringstream in(line);
+        int id = -1;
+        if (!(in >> id)) continue;
+        std::getline(in, solutions[id]);
+    }
+    return solutions;
+}
+
+std::size_t TimesPlayed(const std::string& clip) {
+    std::size_t n = 0;
+    for (const auto& s : engine::recording_audio().log) n += s.clip == clip;
+    return n;
+}
+
+// A new player's first game and the game after it, each dealt by the board itself from the
+// shipped list and won by its stored solution: the table fills and the win shows once.
+TEST_F(ReplayTest, ANewPlayerWinsTwoGamesInARow) {
+    const std::map<int, std::string> solutions = SolutionsById(false);
+    if (solutions.empty()) GTEST_SKIP() << "no stored solutions in the source tree";
+    std::vector<int> played;
+    for (int game = 0; game < 2; ++game) {
+        SCOPED_TRACE("game " + std::to_string(game));
+        if (game == 0) {
+            LoadBoard();
+        } else {
+            ReloadBoard();  // the store carries on: no longer a first game
+        }
+        engine::recording_audio().clear();
+        const int id = hub().idWinableGame;
+        ASSERT_TRUE(solutions.count(id)) << "the board dealt no listed deal (id " << id << ")";
+        played.push_back(id);
+        PlayAll(solutions.at(id));
+        if (HasFatalFailure()) return;
+        for (int i = 0; i < 120; ++i) Frames(1);
+        EXPECT_TRUE(hub().playerHasWon);
+        EXPECT_EQ(TimesPlayed("victorySound"), 1u);
+    }
+    const engine::Json list = engine::parse_json(assets::winnable_deals_json(false));
+    EXPECT_EQ(played[0], engine::to_int(engine::member(engine::element(list, 777), "id"), -2));
+    EXPECT_NE(played[1], played[0]);  // the second game is drawn from the whole list
+    EXPECT_EQ(engine::prefs().get_int("playerhasplayeddonce_version150"), 166);
+}
 
 }  // namespace
