@@ -8,18 +8,11 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "scenes/board/ui_builders.h"
 
 namespace core_ui {
 
-// Anchored at `anchor` of the parent, pivot at its centre.
-inline engine::Object* Rect(engine::World& w, engine::Object* parent, std::string name, engine::Vec2 anchor,
-                            engine::Vec2 position, engine::Vec2 size) {
-    engine::Object* o = w.create_ui(std::move(name), parent);
-    o->rect.anchor_min = o->rect.anchor_max = anchor;
-    o->rect.anchored_position = position;
-    o->rect.size_delta = size;
-    return o;
-}
+using game::ui::Rect;
 
 // Stretched over the whole parent.
 inline engine::Object* Stretch(engine::World& w, engine::Object* parent, std::string name) {
@@ -40,18 +33,15 @@ inline engine::Image* Picture(engine::Object* o, const std::string& sprite, engi
     return img;
 }
 
+// A label as the board builds them, but wrapping and in the given colour and alignment.
 inline engine::Text* Label(engine::World& w, engine::Object* parent, std::string name, engine::Vec2 anchor,
                            engine::Vec2 position, engine::Vec2 size, std::string text, int fontSize,
                            engine::Color color = {}, engine::FontStyle style = engine::FontStyle::Normal,
                            engine::TextAlign align = engine::TextAlign::MiddleCenter) {
-    engine::Object* o = Rect(w, parent, std::move(name), anchor, position, size);
-    auto* t = o->add_component<engine::Text>();
-    t->text = std::move(text);
-    t->font_size = fontSize;
-    t->style = style;
+    engine::Text* t = game::ui::Label(w, parent, std::move(name), anchor, position, size, std::move(text), fontSize, style);
     t->color = color;
     t->alignment = align;
-    t->raycast_target = false;
+    t->wrap = true;
     return t;
 }
 

@@ -170,24 +170,30 @@ struct StoredDeal {
     std::string moves;
 };
 
-std::vector<StoredDeal> StoredDeals(bool threeCards, std::size_t wanted) {
+// Every stored solution of one list, by deal id.
+std::map<int, std::string> SolutionsById(bool threeCards) {
     const std::filesystem::path dir = std::filesystem::path(__FILE__).parent_path() / "../../assets/deals";
-    const std::string name = threeCards ? "winnable_deals_draw_three" : "winnable_deals_draw_one";
-    std::ifstream listFile(dir / (name + ".json")), solutionFile(dir / (name + "_solutions.txt"));
-    if (!listFile || !solutionFile) return {};
-    std::stringstream text;
-    text << listFile.rdbuf();
-    const engine::Json list = engine::parse_json(text.str());
+    std::ifstream file(dir / (std::string(threeCards ? "winnable_deals_draw_three" : "winnable_deals_draw_one") +
+                              "_solutions.txt"));
     std::map<int, std::string> solutions;
     std::string line;
-    while (std::getline(solutionFile, line)) {
+    while (std::getline(file, line)) {
         std::istringstream in(line);
         int id = -1;
         if (!(in >> id)) continue;
-        std::string rest;
-        std::getline(in, rest);
-        solutions[id] = rest;
+        std::getline(in, solutions[id]);
     }
+    return solutions;
+}
+
+std::vector<StoredDeal> StoredDeals(bool threeCards, std::size_t wanted) {
+    const std::filesystem::path dir = std::filesystem::path(__FILE__).parent_path() / "../../assets/deals";
+    std::ifstream listFile(dir / (threeCards ? "winnable_deals_draw_three.json" : "winnable_deals_draw_one.json"));
+    std::map<int, std::string> solutions = SolutionsById(threeCards);
+    if (!listFile || solutions.empty()) return {};
+    std::stringstream text;
+    text << listFile.rdbuf();
+    const engine::Json list = engine::parse_json(text.str());
     // The first game of every new player, then the first elements of the list.
     std::vector<std::size_t> indices{777};
     for (std::size_t i = 0; indices.size() < wanted; ++i) indices.push_back(i);
@@ -230,22 +236,6 @@ INSTANTIATE_TEST_SUITE_P(Lists, StoredSolutions, ::testing::Values(false, true),
 }  // namespace
 
 namespace {
-
-// Every stored solution of one list, by deal id.
-std::map<int, std::string> SolutionsById(bool threeCards) {
-    const std::filesystem::path dir = std::filesystem::path(__FILE__).parent_path() / "../../assets/deals";
-    std::ifstream file(dir / (std::string(threeCards ? "winnable_deals_draw_three" : "winnable_deals_draw_one") +
-                              "_solutions.txt"));
-    std::map<int, std::string> solutions;
-    std::string line;
-    while (std::getline(file, line)) {
-        std::istringstream in(line);
-        int id = -1;
-        if (!(in >> id)) continue;
-        std::getline(in, solutions[id]);
-    }
-    return solutions;
-}
 
 std::size_t TimesPlayed(const std::string& clip) {
     std::size_t n = 0;
