@@ -117,10 +117,10 @@ TEST(SolverBudget, ASpentBudgetIsUnknownNeverNotWinnable) {
 
         solver::SolverOptions memory = nodes;
         memory.maxNodes = 0;
-        memory.maxTableBytes = 64 << 10;
+        memory.maxTableBytes = 16 << 10;
         const solver::SolveResult byMemory = solver::solve(start, memory);
         EXPECT_EQ(byMemory.answer, Answer::Unknown) << drawn;
-        EXPECT_LE(byMemory.tableBytes, 256u << 10);
+        EXPECT_LE(byMemory.tableBytes, 16u << 10);
     }
 }
 

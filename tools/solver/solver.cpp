@@ -26,6 +26,8 @@ struct Zobrist {
 };
 const Zobrist kZobrist;
 
+bool from_pile(const Move& m) { return m.kind == MoveKind::WasteToColumn || m.kind == MoveKind::WasteToFoundation; }
+
 // Game moves of one search step: perhaps a run that empties a column, taps on
 // the pile, then the move itself.
 struct Step {
@@ -41,7 +43,8 @@ struct Step {
     std::uint8_t taps = 0;
     std::int16_t score = 0;           // higher is tried first
     bool hasBefore = false;
-    Move before;
+    Move before;                      // a move that only serves the one after it
+    std::uint8_t beforeDrawn = 0, beforeTaps = 0;
 };
 
 // Positions seen, by a key of the columns and the pile's cards; with each key
@@ -375,11 +378,22 @@ private:
                     }
                     continue;
                 } else {
-                    // Splitting a run matters only when the card it uncovers can
-                    // go home: the card it goes onto takes just what the uncovered
-                    // card would take.
-                    if (!heights_.takes(col.cards[i - 1])) continue;
-                    score = 300;
+                    // Splitting a run matters only when the card it uncovers
+                    // goes home (the card the run goes onto takes just what the
+                    // uncovered card would take), so it goes home at once.
+                    const int uncovered = col.cards[i - 1];
+                    if (!heights_.takes(uncovered)) continue;
+                    const Move home = move(MoveKind::ColumnToFoundation, s, p_.foundation_for(uncovered));
+                    for (int d = 0; d < kColumns; ++d) {
+                        const Column& to = p_.columns[d];
+                        const bool fits = to.empty() ? is_king(head) && d == firstEmpty_ : fits_on(head, to.top());
+                        if (d == s || !fits) continue;
+                        Step step{home, 0, 0, 500};
+                        step.hasBefore = true;
+                        step.before = move(MoveKind::ColumnToColumn, s, d, count);
+                        out.push_back(step);
+                    }
+                    continue;
                 }
                 if (is_king(head)) {
                     if (firstEmpty_ >= 0)
@@ -429,8 +443,12 @@ private:
             for (int d = 0; d < kColumns; ++d) {
                 const Column& to = p_.columns[d];
                 const bool fits = to.empty() ? is_king(card) && d == firstEmpty_ : fits_on(card, to.top());
-                if (fits && (k_ > 1 || could_hold(card, -1, d)))
-                    out.push_back({move(MoveKind::WasteToColumn, 0, d), reach_[i].drawn, reach_[i].taps, score});
+                if (!fits) continue;
+                const Move m = move(MoveKind::WasteToColumn, 0, d);
+                if (k_ > 1)
+                    out.push_back({m, reach_[i].drawn, reach_[i].taps, score});
+                else
+                    guests_onto(card, d, m, reach_[i].drawn, reach_[i].taps, 400 - reach_[i].taps, out);
             }
         }
     }
@@ -444,9 +462,46 @@ private:
             for (int d = 0; d < kColumns; ++d) {
                 const Column& to = p_.columns[d];
                 const bool fits = to.empty() ? is_king(card) && d == firstEmpty_ : fits_on(card, to.top());
-                if (fits && could_hold(card, -1, d))
-                    out.push_back({move(MoveKind::FoundationToColumn, f, d), 0, 0, 100});
+                if (fits) guests_onto(card, d, move(MoveKind::FoundationToColumn, f, d), 0, 0, 0, out);
             }
+        }
+    }
+
+    // `first` puts `host` at the end of column `to`, only so that a card waiting
+    // for a place can go on it: each such card goes on it at once.
+    void guests_onto(int host, int to, const Move& first, int firstDrawn, int firstTaps, int bonus,
+                     std::vector<Step>& out) const {
+        if (is_ace(host)) return;
+        bool alone = false;
+        for (int gs = 0; gs < 4; ++gs) {
+            if (((gs & 1) != 0) == is_red(host)) continue;
+            const int guest = gs * 13 + rank_of(host) - 1;
+            if (!guest_available(guest, to)) continue;
+            Step step;
+            if (columnOf_[guest] >= 0) {
+                const Column& col = p_.columns[columnOf_[guest]];
+                int at = col.hidden;
+                while (col.cards[at] != guest) ++at;
+                step = Step{move(MoveKind::ColumnToColumn, columnOf_[guest], to, col.size - at), 0, 0,
+                            200 + bonus + col.hidden};
+            } else {
+                if (from_pile(first)) {
+                    // A second card from the pile: its taps would count from the
+                    // first one's place; `first` goes alone and the guest follows.
+                    if (!alone) out.push_back({first, firstDrawn, firstTaps, 150 + bonus});
+                    alone = true;
+                    continue;
+                }
+                int r = 0;
+                while (p_.pile[reach_[r].drawn - 1] != guest) ++r;
+                step = Step{move(MoveKind::WasteToColumn, 0, to), reach_[r].drawn, reach_[r].taps,
+                            150 + bonus - reach_[r].taps};
+            }
+            step.hasBefore = true;
+            step.before = first;
+            step.beforeDrawn = static_cast<std::uint8_t>(firstDrawn);
+            step.beforeTaps = static_cast<std::uint8_t>(firstTaps);
+            out.push_back(step);
         }
     }
 
@@ -468,16 +523,16 @@ private:
     int reachCount_ = 0;
 };
 
+void apply_one(Position& p, const Move& m, int drawnAfterTaps, int taps, int cardsDrawn, std::vector<Move>& via) {
+    for (int t = 0; t < taps; ++t) via.push_back(Move{});
+    if (from_pile(m)) p.drawn = static_cast<std::uint8_t>(drawnAfterTaps);  // where the taps leave the pile
+    apply(p, m, cardsDrawn);
+    via.push_back(m);
+}
+
 void apply_step(Position& p, const Step& step, int cardsDrawn, std::vector<Move>& via) {
-    if (step.hasBefore) {
-        apply(p, step.before, cardsDrawn);
-        via.push_back(step.before);
-    }
-    for (int t = 0; t < step.taps; ++t) via.push_back(Move{});
-    if (step.move.kind == MoveKind::WasteToColumn || step.move.kind == MoveKind::WasteToFoundation)
-        p.drawn = step.drawnAfterTaps;  // where the taps leave the pile
-    apply(p, step.move, cardsDrawn);
-    via.push_back(step.move);
+    if (step.hasBefore) apply_one(p, step.before, step.beforeDrawn, step.beforeTaps, cardsDrawn, via);
+    apply_one(p, step.move, step.drawnAfterTaps, step.taps, cardsDrawn, via);
 }
 
 }  // namespace
