@@ -149,11 +149,13 @@ struct Heights {
     }
 };
 
-void send_safe_cards_home(Position& p, std::vector<Move>& via) {
+// Safe cards at the ends of the columns go home; with one card drawn, safe
+// pile cards too, since any pile card can be drawn at any time.
+void send_safe_cards_home(Position& p, int cardsDrawn, bool recycling, std::vector<Move>& via) {
     for (bool moved = true; moved;) {
         moved = false;
         const Heights heights(p);
-        for (int c = 0; c < kColumns; ++c) {
+        for (int c = 0; c < kColumns && !moved; ++c) {
             const Column& col = p.columns[c];
             if (col.empty()) continue;
             const int card = col.top();
@@ -163,7 +165,26 @@ void send_safe_cards_home(Position& p, std::vector<Move>& via) {
             apply(p, m, 1);
             via.push_back(m);
             moved = true;
-            break;
+        }
+        if (moved || cardsDrawn != 1) continue;
+        for (int i = 0; i < p.pileSize && !moved; ++i) {
+            const int card = p.pile[i];
+            if (!heights.takes(card) || !heights.safe(card)) continue;
+            // Taps to bring it on top: on through the stock, or round again.
+            int taps;
+            if (i + 1 > p.drawn) {
+                taps = i + 1 - p.drawn;
+            } else if (recycling) {
+                taps = (p.pileSize - p.drawn) + 1 + (i + 1);
+            } else {
+                continue;
+            }
+            for (int t = 0; t < taps; ++t) via.push_back(Move{});
+            p.drawn = static_cast<std::uint8_t>(i + 1);
+            const Move m{MoveKind::WasteToFoundation, 0, static_cast<std::uint8_t>(p.foundation_for(card)), 1};
+            apply(p, m, 1);
+            via.push_back(m);
+            moved = true;
         }
     }
 }
@@ -292,41 +313,39 @@ private:
                 reach(cur, ++taps);
             }
         }
-        if (king_waiting_)
+        // Taking a card out of the pile changes which cards taps reach when
+        // three are drawn; with one drawn any pile card can be played later,
+        // so it needs a place only to hold a card that needs one in turn.
+        if (k_ > 1) waiting_ |= reachable_;
+        auto close = [&](std::uint64_t base) {
+            std::uint64_t needs = 0;
+            for (int r = 0; r < 13; ++r)
+                for (int s = 0; s < 4; ++s) {
+                    const int card = s * 13 + r;
+                    if (!((base | reachable_) >> card & 1)) continue;
+                    // A card that can go home needs no place, unless it holds one that does.
+                    bool need = (base >> card & 1) && !heights_.takes(card);
+                    for (int gs = (s & 1) ^ 1; !need && r > 0 && gs < 4; gs += 2) need = needs >> (gs * 13 + r - 1) & 1;
+                    if (need) needs |= 1ULL << card;
+                }
+            return needs;
+        };
+        std::uint64_t needs = close(waiting_);
+        for (int s = 0; s < 4; ++s)
+            if ((reachable_ & needs) >> (s * 13 + 12) & 1) king_waiting_ = true;
+        // A column of one run waits for a place when a king could use the column.
+        if (king_waiting_) {
             for (const Column& col : p_.columns)
                 if (col.size && col.hidden == 0 && !is_king(col.cards[0])) waiting_ |= 1ULL << col.cards[0];
-        if (k_ > 1) {
-            // Taking a card out of the pile changes which cards taps reach.
-            waiting_ |= reachable_;
-            return;
+            needs = close(waiting_);
         }
-        // With one card drawn a pile card can always be played later, so it
-        // waits for a place only to hold a card that waits in turn.
-        std::uint64_t holders = 0;
-        for (int r = 1; r < 13; ++r)
-            for (int s = 0; s < 4; ++s) {
-                const int card = s * 13 + r;
-                if (!(reachable_ >> card & 1)) continue;
-                for (int gs = (s & 1) ^ 1; gs < 4; gs += 2) {
-                    const int guest = gs * 13 + r - 1;
-                    if (!heights_.takes(guest) && ((waiting_ | holders) >> guest & 1)) {
-                        holders |= 1ULL << card;
-                        break;
-                    }
-                }
-            }
-        waiting_ |= holders;
-        for (int s = 0; s < 4; ++s)
-            if (holders >> (s * 13 + 12) & 1) king_waiting_ = true;
+        waiting_ = needs;
     }
 
     // `guest` waits for a place (it would turn a card up or empty a column for a
-    // king by moving, or it can be drawn), cannot go home instead, and could go
+    // king by moving, or it can be drawn, or it holds such a card) and could go
     // on a card in column `to`.
-    bool guest_available(int guest, int to) const {
-        if (!(waiting_ >> guest & 1) || heights_.takes(guest)) return false;
-        return columnOf_[guest] != to;
-    }
+    bool guest_available(int guest, int to) const { return (waiting_ >> guest & 1) && columnOf_[guest] != to; }
     // Either card of the rank below and the other colour waits to go on `card`.
     bool could_hold(int card, int exceptCard, int to) const {
         if (is_ace(card)) return false;
@@ -564,7 +583,7 @@ SolveResult solve(const Position& start, const SolverOptions& options) {
 
     std::vector<Frame> frames(1);
     frames[0].pos = start;
-    send_safe_cards_home(frames[0].pos, result.moves);
+    send_safe_cards_home(frames[0].pos, k, options.recycle, result.moves);
     if (finish_if_open(frames[0].pos, result.moves)) return done(Answer::Winnable);
     frames[0].key = Key(frames[0].pos);
     seen.visit(frames[0].key.value(), frames[0].pos);
@@ -576,7 +595,7 @@ SolveResult solve(const Position& start, const SolverOptions& options) {
         for (std::size_t i = 0; i <= last; ++i) {
             Position p = frames[i].pos;
             apply_step(p, frames[i].steps[frames[i].next - 1], k, result.moves);
-            send_safe_cards_home(p, result.moves);
+            send_safe_cards_home(p, k, options.recycle, result.moves);
             if (i == last) finish_if_open(p, result.moves);
         }
     };
@@ -595,7 +614,7 @@ SolveResult solve(const Position& start, const SolverOptions& options) {
         child.pos = parent.pos;
         scratch.clear();
         apply_step(child.pos, step, k, scratch);
-        send_safe_cards_home(child.pos, scratch);
+        send_safe_cards_home(child.pos, k, options.recycle, scratch);
         if (finish_if_open(child.pos, scratch)) {
             collect(depth);
             return done(Answer::Winnable);
