@@ -271,7 +271,9 @@ public:
         between_columns(out);
         from_pile_to_columns(out);
         from_foundations(out);
-        std::stable_sort(out.begin(), out.end(), [](const Step& a, const Step& b) { return a.score > b.score; });
+        // Few steps: an insertion sort, stable, without the merge sort's buffer.
+        for (std::size_t i = 1; i < out.size(); ++i)
+            for (std::size_t j = i; j > 0 && out[j - 1].score < out[j].score; --j) std::swap(out[j - 1], out[j]);
     }
 
 private:

@@ -1,13 +1,23 @@
 #pragma once
 // Decides a position with every card known: winnable (with the moves that win),
-// not winnable (every reachable position tried), or unknown (budget spent).
+// not winnable (the search ran out of positions), or unknown (budget spent).
 //
 // Depth-first search on an explicit stack with a transposition table keyed on
-// a canonical position (column order ignored; draw-pile states that reach each
-// other by taps alone count as one). Taps on the pile are folded into the move
-// that plays a drawn card, safe cards go to the foundations at once, and moves
-// that cannot lead anywhere new are not tried. The returned moves are plain
-// game moves (see move.h) that replay from the given position to a full win.
+// a canonical position: column order does not count, and draw-pile states that
+// taps alone lead to are beaten by the state they come from. Taps on the pile
+// are folded into the move that plays a drawn card. Cards that nothing could
+// need go home at once (at the end of a column; with one card drawn, also from
+// the pile). Moves that only prepare another one are tried together with it:
+//  - a run that empties a column, with a king moving in;
+//  - part of a run, when the card it uncovers then goes home;
+//  - a foundation card back to a column, with a card that needs a place on it;
+//  - with one card drawn, a pile card to a column, likewise.
+// A card "needs a place" when moving it turns a card up, empties a column a
+// king could use, or (three drawn) takes it out of the pile, or when it could
+// hold such a card. The rules are meant to lose no win, but they are rules,
+// not a proof: "not winnable" means no win among the moves tried.
+// The returned moves are plain game moves (see move.h) that replay from the
+// given position to a full win.
 #include <cstdint>
 #include <vector>
 
