@@ -198,7 +198,8 @@ int run_check(const Args& a, int draw) {
     options.cardsDrawn = draw;
     options.solveAgain = a.flags.count("--resolve") > 0;
     options.replaySolutions = a.flags.count("--no-replay") == 0;
-    double nodes = static_cast<double>(options.solver.maxNodes), seconds = 10;
+    // By default a deal is solved again with the budget the generator gave it.
+    double nodes = static_cast<double>(solver::GenerateOptions{}.maxNodes), seconds = 0;
     if (!number(a, "--nodes", nodes) || !number(a, "--seconds", seconds)) return usage("bad number");
     options.solver.maxNodes = static_cast<std::uint64_t>(nodes);
     options.solver.maxSeconds = seconds;
