@@ -114,6 +114,11 @@ TEST_F(DealListCheck, ListLevelProblems) {
     ASSERT_EQ(r.errors.size(), 1u);
     EXPECT_NE(r.errors[0].find("1 lines for 2 elements"), std::string::npos) << r.errors[0];
 
+    solutions = "123456789012345678901234567890 DRAW\n" + solver::write_solutions({lines[1]});
+    r = check();
+    ASSERT_FALSE(r.ok());
+    EXPECT_NE(r.errors[0].find("solutions line 1: no id first"), std::string::npos) << r.errors[0];
+
     json = "{\"id\":1}";
     r = check();
     ASSERT_EQ(r.errors.size(), 1u);

@@ -82,6 +82,7 @@ TEST(PositionText, RefusesWhatNoTableHolds) {
         {"T9: Ah", "unknown place"},
         {"T0: Zz", "not a card"},
         {"F0: 5c; F1: 7c", "written twice"},  // clubs counted on two foundations
+        {"P: Kh; P: Qh", "written twice"},
     };
     for (const auto& c : cases) {
         Position p;
@@ -89,6 +90,12 @@ TEST(PositionText, RefusesWhatNoTableHolds) {
         EXPECT_FALSE(solver::parse_position(c.text, p, &error)) << c.text;
         EXPECT_NE(error.find(c.why), std::string::npos) << c.text << " -> " << error;
     }
+    std::string longPile = "P:";
+    for (int i = 0; i < 60; ++i) longPile += " Ah";
+    Position p;
+    std::string error;
+    EXPECT_FALSE(solver::parse_position(longPile, p, &error));
+    EXPECT_NE(error.find("more than 52"), std::string::npos) << error;
 }
 
 TEST(MoveTokens, PrintAndParse) {

@@ -84,7 +84,7 @@ bool number(const Args& a, const char* name, double& out) {
     if (it == a.values.end()) return true;
     char* end = nullptr;
     out = std::strtod(it->second.c_str(), &end);
-    return end && *end == '\0' && out >= 0;
+    return end && *end == '\0' && out >= 0 && out <= 1e15;
 }
 
 bool read_file(const std::string& path, std::string& out) {
@@ -116,6 +116,7 @@ int run_solve(const Args& a, int draw) {
             int v;
             while (part >> v) {
                 if (n == solver::kCards) return usage("--deal holds more than 52 values");
+                if (v < 0 || v >= solver::kCards) return usage("--deal values are 0 to 51");
                 cr[n++] = v;
             }
         }

@@ -155,11 +155,11 @@ std::vector<SolutionLine> parse_solutions(std::string_view text, std::vector<std
         bool negative = i < line.size() && line[i] == '-';
         if (negative) ++i;
         const std::size_t digits = i;
-        while (i < line.size() && std::isdigit(static_cast<unsigned char>(line[i]))) {
+        while (i < line.size() && std::isdigit(static_cast<unsigned char>(line[i])) && i - digits < 18) {
             entry.id = entry.id * 10 + (line[i] - '0');
             ++i;
         }
-        if (i == digits) {
+        if (i == digits || (i < line.size() && !std::isspace(static_cast<unsigned char>(line[i])))) {
             errors.push_back("solutions line " + std::to_string(lineNumber) + ": no id first");
             continue;
         }

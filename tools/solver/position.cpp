@@ -140,8 +140,10 @@ bool parse_position(std::string_view text, Position& out, std::string* error) {
             if (foundationTop[f] >= 0) return fail(error, "foundation written twice");
             foundationTop[f] = left[0];
         } else if (place == "P") {
+            if (p.pileSize) return fail(error, "the draw pile written twice");
             const std::vector<int>& drawnCards = hadBar ? left : right;
             const std::vector<int>& stock = hadBar ? right : left;
+            if (drawnCards.size() + stock.size() > kCards) return fail(error, "more than 52 cards in the draw pile");
             for (int c : drawnCards) p.pile[p.pileSize++] = static_cast<Card>(c);
             p.drawn = p.pileSize;
             for (int c : stock) p.pile[p.pileSize++] = static_cast<Card>(c);
