@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "test_positions.h"
+
 #include "tools/solver/move.h"
 #include "tools/solver/position.h"
 
@@ -8,13 +10,6 @@ namespace {
 using solver::Move;
 using solver::MoveKind;
 using solver::Position;
-
-Position parse(const char* text) {
-    Position p;
-    std::string error;
-    EXPECT_TRUE(solver::parse_position(text, p, &error)) << error;
-    return p;
-}
 
 TEST(DealModel, ColumnsTakeRefsZeroToTwentySevenAndThePileTheRest) {
     std::array<int, solver::kCards> cr{};

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "test_positions.h"
+
 #include <algorithm>
 
 #include "tools/solver/solver.h"
@@ -8,13 +10,6 @@ namespace {
 
 using solver::Answer;
 using solver::Position;
-
-Position parse(const char* text) {
-    Position p;
-    std::string error;
-    EXPECT_TRUE(solver::parse_position(text, p, &error)) << error;
-    return p;
-}
 
 std::array<int, solver::kCards> deal(std::initializer_list<int> values) {
     std::array<int, solver::kCards> cr{};
