@@ -17,8 +17,16 @@ void SetX(engine::Object* o, float x) {
 
 void GameManagerScript::ResizeAndReplaceButtonsForTablette() {
     if (deviceIsATablette) {
-        for (engine::Object* b : {storeBtn, newGameBtn, helpBtn, cancelBtn, raceBtn})
-            if (b) b->rect.size_delta = {90, 90};
+        for (engine::Object* b : {storeBtn, newGameBtn, helpBtn, cancelBtn, raceBtn}) {
+            if (!b) continue;
+            b->rect.size_delta = {90, 90};
+            // The caption shrinks with its button so that it stays inside it.
+            if (engine::Object* caption = b->find_child("Caption"))
+                if (auto* t = caption->get_component<engine::Text>()) {
+                    caption->rect.size_delta.x = 90;
+                    t->font_size = 20;
+                }
+        }
     } else {
         for (engine::Object* b : {blockTimeBis, blockScoreAndMoveBis})
             if (b) b->rect.anchored_position.y -= 25;
