@@ -167,13 +167,15 @@ void MemoryTarget::draw(const Quad& q) {
     const bool plain = k.plain();
     // Texel range, clamped to the texture.
     const float su = q.src[0], sv = q.src[1], sw = q.src[2], sh = q.src[3];
-    auto texel_x = [&](float fx) {  // fx in 0..1 across the quad
-        if (q.flip_x) fx = 1 - fx;
-        return std::clamp(static_cast<int>(su + fx * sw), 0, t->w - 1);
+    // lx, ly: pixels from the quad's corner. Multiplying before dividing keeps a 1:1 (or 1:2)
+    // mapping exact; dividing first let columns at whole-texel centres round down and repeat.
+    auto texel_x = [&](float lx) {
+        if (q.flip_x) lx = w - lx;
+        return std::clamp(static_cast<int>(su + lx * sw / w), 0, t->w - 1);
     };
-    auto texel_y = [&](float fy) {
-        if (q.flip_y) fy = 1 - fy;
-        return std::clamp(static_cast<int>(sv + fy * sh), 0, t->h - 1);
+    auto texel_y = [&](float ly) {
+        if (q.flip_y) ly = h - ly;
+        return std::clamp(static_cast<int>(sv + ly * sh / h), 0, t->h - 1);
     };
 
     if (!is_rotated(q.angle)) {
@@ -199,9 +201,9 @@ void MemoryTarget::draw(const Quad& q) {
         }
         thread_local std::vector<int> columns;
         columns.resize(static_cast<std::size_t>(x1 - x0));
-        for (int x = x0; x < x1; ++x) columns[static_cast<std::size_t>(x - x0)] = texel_x((x + 0.5f - q.dst[0]) / w);
+        for (int x = x0; x < x1; ++x) columns[static_cast<std::size_t>(x - x0)] = texel_x(x + 0.5f - q.dst[0]);
         for (int y = y0; y < y1; ++y) {
-            const std::uint32_t* src = &t->px[static_cast<std::size_t>(texel_y((y + 0.5f - q.dst[1]) / h) * t->w)];
+            const std::uint32_t* src = &t->px[static_cast<std::size_t>(texel_y(y + 0.5f - q.dst[1]) * t->w)];
             std::uint32_t* row = &pixels_[static_cast<std::size_t>(y * w_)];
             const int* col = columns.data() - x0;
             if (plain && q.opaque) {
@@ -234,7 +236,7 @@ void MemoryTarget::draw(const Quad& q) {
             // The inverse turn, into the quad's own axes.
             const float lx = px + dx * c + dy * s - q.dst[0], ly = py - dx * s + dy * c - q.dst[1];
             if (lx < 0 || ly < 0 || lx >= w || ly >= h) continue;
-            const std::uint32_t texel = t->px[static_cast<std::size_t>(texel_y(ly / h) * t->w + texel_x(lx / w))];
+            const std::uint32_t texel = t->px[static_cast<std::size_t>(texel_y(ly) * t->w + texel_x(lx))];
             put(row[x], texel, k, plain);
         }
     }

@@ -4,9 +4,11 @@
 #include <unistd.h>
 
 #include <array>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "engine/backend/offscreen/offscreen_renderer.h"
 #include "engine/render/camera.h"
@@ -214,6 +216,44 @@ TEST_F(DrawTest, TextSitsWhereItsAlignmentSaysAndTexturesAreShared) {
         at(0, 0);
     }
     EXPECT_LT(drawer->cached_texts(), texts + 200);
+}
+
+// Drawn at its own size, a picture shows every texel column and row once, wherever it lands.
+TEST(MemoryTargetTest, UnscaledPicturesKeepEveryTexel) {
+    struct Case {
+        int w, h;
+        float x, y;
+    };
+    for (const Case c : {Case{37, 63, 10.5f, 20.5f}, Case{27, 9, 3.25f, 7.75f}, Case{101, 40, 0, 0},
+                         Case{64, 33, 50.5f, 0.5f}, Case{19, 19, 12.0f, 9.5f}}) {
+        SCOPED_TRACE(testing::Message() << c.w << "x" << c.h << " at " << c.x << "," << c.y);
+        // Texel (i, j) holds i in red and j in green, so each pixel says where it sampled.
+        std::vector<std::uint32_t> px(static_cast<std::size_t>(c.w * c.h));
+        for (int j = 0; j < c.h; ++j)
+            for (int i = 0; i < c.w; ++i)
+                px[static_cast<std::size_t>(j * c.w + i)] = 0xFF000000u | static_cast<std::uint32_t>(i) << 16 |
+                                                            static_cast<std::uint32_t>(j) << 8;
+        engine::MemoryTarget t(200, 120);
+        auto* tex = t.create_texture(px.data(), c.w, c.h);
+        engine::DrawTarget::Quad q;
+        q.texture = tex;
+        q.opaque = true;
+        q.src[2] = static_cast<float>(c.w), q.src[3] = static_cast<float>(c.h);
+        q.dst[0] = c.x, q.dst[1] = c.y, q.dst[2] = static_cast<float>(c.w), q.dst[3] = static_cast<float>(c.h);
+        for (const bool tinted : {false, true}) {
+            q.color = tinted ? Color{1, 1, 1, 0.999f} : Color{};  // the blending path samples the same way
+            t.clear({0, 0, 1, 1});
+            t.draw(q);
+            const int x0 = static_cast<int>(std::ceil(c.x - 0.5f)), y0 = static_cast<int>(std::ceil(c.y - 0.5f));
+            for (int j = 0; j < c.h; ++j)
+                for (int i = 0; i < c.w; ++i) {
+                    const std::uint32_t p = t.pixel(x0 + i, y0 + j);
+                    ASSERT_EQ((p >> 16) & 0xFF, static_cast<std::uint32_t>(i)) << "column " << i << " row " << j;
+                    ASSERT_EQ((p >> 8) & 0xFF, static_cast<std::uint32_t>(j)) << "column " << i << " row " << j;
+                }
+        }
+        t.destroy_texture(tex);
+    }
 }
 
 // The showcase: every script and a card, written as a PNG with no display.
