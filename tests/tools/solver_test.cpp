@@ -119,6 +119,39 @@ TEST(SolverBudget, ASpentBudgetIsUnknownNeverNotWinnable) {
     }
 }
 
+// Starts that no move can save are lost before any search; a near miss that
+// leaves one way out is still won.
+TEST(SolverDeadStart, LostWithoutSearchOnlyWhenNothingCanMove) {
+    struct Dead {
+        const char* name;
+        const char* position;
+        bool dead;
+    };
+    // The five of hearts covers both black sixes and the three it needs.
+    const std::string rest = "P: | 7c 8c 9c Tc Jc Qc Kc 7s 8s 9s Ts Js Qs Ks 4h 6h 7h 8h 9h Th Jh Qh Kh";
+    const std::string buried = "T0: 6c 6s 3h | 5h; " + rest;
+    const std::string hostFree = "T0: 6c 3h | 5h; T1: 6s; " + rest;
+    const std::string homeFree = "T0: 6c 6s | 5h; T1: 3h; " + rest;
+    const Dead cases[] = {
+        {"buried", buried.c_str(), true},
+        {"each two covers the other's ace", kBlocked, true},
+        {"a host elsewhere", hostFree.c_str(), false},
+        {"the three elsewhere", homeFree.c_str(), false},
+    };
+    for (const Dead& c : cases) {
+        const Position start = parse(c.position);
+        for (int drawn : {1, 3}) {
+            const solver::SolveResult r = solver::solve(start, {.cardsDrawn = drawn});
+            if (c.dead) {
+                EXPECT_EQ(r.answer, Answer::NotWinnable) << c.name << " " << drawn;
+                EXPECT_EQ(r.nodes, 0u) << c.name << " " << drawn;
+            } else {
+                EXPECT_EQ(r.answer, Answer::Winnable) << c.name << " " << drawn;
+            }
+        }
+    }
+}
+
 TEST(SolverBudget, SolvesFromAnyDrawnStateAndPrintsItsTaps) {
     // Two of three drawn cards already out: the next tap takes the last one.
     const Position start = parse("T0: Kh; P: Qh Jh | Th");

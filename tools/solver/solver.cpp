@@ -1,6 +1,7 @@
 #include "tools/solver/solver.h"
 
 #include <algorithm>
+#include <bit>
 #include <chrono>
 
 namespace solver {
@@ -210,6 +211,62 @@ bool finish_if_open(Position& p, std::vector<Move>& via) {
         if (!moved) return false;
     }
     return true;
+}
+
+// A position no move can save: some cards must each leave their column before
+// the cards under them can, yet none of them ever can. A card leaves for home
+// only after the lower cards of its suit, and for a column only onto one of
+// its two hosts, once that host lies at the end of a column. Take as stuck
+// every card that only face-down cards lie under (kings aside: an empty column
+// may take them), then free each card whose lower cards of its suit all lie
+// neither under it nor stuck nor covered by a stuck card, or with a host
+// neither under it nor covered by a stuck card, until nothing changes. The first stuck card to move would break its
+// own condition, so what is left never moves and the game is lost.
+// No move makes a position dead that was not: cards only ever turn face up,
+// and none comes to lie under a card, so the start alone needs the check.
+bool is_dead(const Position& p) {
+    std::uint64_t under[kCards];       // cards below a candidate in its column
+    std::uint64_t cover[kCards] = {};  // candidates above a card in its column
+    std::uint64_t stuck = 0;
+    for (const Column& col : p.columns) {
+        const int last = std::min<int>(col.hidden, col.size - 1);
+        std::uint64_t below = 0;
+        for (int i = 0; i <= last; ++i) {
+            const int card = col.cards[i];
+            if (!is_king(card)) {
+                stuck |= 1ULL << card;
+                under[card] = below;
+            }
+            below |= 1ULL << card;
+        }
+        for (int i = 0; i <= last; ++i)
+            for (int j = i + 1; j <= last; ++j)
+                if (!is_king(col.cards[j])) cover[col.cards[i]] |= 1ULL << col.cards[j];
+    }
+    if (!stuck) return false;
+    const Heights heights(p);
+    for (bool changed = true; changed && stuck;) {
+        changed = false;
+        std::uint64_t covered = 0;  // cards a stuck card keeps covered
+        for (int card = 0; card < kCards; ++card)
+            if (cover[card] & stuck) covered |= 1ULL << card;
+        for (std::uint64_t rest = stuck; rest; rest &= rest - 1) {
+            const int card = std::countr_zero(rest);
+            const int s = suit_of(card), r = rank_of(card);
+            // Lower cards of the suit still off the foundations.
+            const std::uint64_t lower = ((1ULL << r) - 1) & ~((1ULL << heights.h[s]) - 1);
+            bool free = ((lower << (s * 13)) & (under[card] | stuck | covered)) == 0;
+            for (int hs = (s & 1) ^ 1; !free && hs < 4; hs += 2) {
+                const int host = hs * 13 + r + 1;
+                free = !((under[card] | covered) >> host & 1);
+            }
+            if (free) {
+                stuck &= ~(1ULL << card);
+                changed = true;
+            }
+        }
+    }
+    return stuck != 0;
 }
 
 // The columns (in any order) and the cards left in the pile; how many of them
@@ -587,6 +644,7 @@ SolveResult solve(const Position& start, const SolverOptions& options) {
     frames[0].pos = start;
     send_safe_cards_home(frames[0].pos, k, options.recycle, result.moves);
     if (finish_if_open(frames[0].pos, result.moves)) return done(Answer::Winnable);
+    if (is_dead(frames[0].pos)) return done(Answer::NotWinnable);
     frames[0].key = Key(frames[0].pos);
     seen.visit(frames[0].key.value(), frames[0].pos);
     Generator(frames[0].pos, k, options.recycle).run(frames[0].steps);

@@ -12,6 +12,8 @@
 //  - part of a run, when the card it uncovers then goes home;
 //  - a foundation card back to a column, with a card that needs a place on it;
 //  - with one card drawn, a pile card to a column, likewise.
+// A start where some cards can never leave their columns (each waits on
+// cards buried under it or under another of them) is lost without a search.
 // A card "needs a place" when moving it turns a card up, empties a column a
 // king could use, or (three drawn) takes it out of the pile, or when it could
 // hold such a card. The rules are meant to lose no win, but they are rules,
