@@ -86,7 +86,7 @@ int run_headless(const app::Options& o) {
                 case K::Cancel: in.cancel(); frame(); break;
                 case K::Back: in.press_back(); frame(); break;
                 case K::Type: in.type_text(c.text); frame(); break;
-                case K::Wait: runtime.run(static_cast<int>(std::ceil(c.seconds / dt - 1e-9)), dt); break;
+                case K::Wait: runtime.run(app::wait_frames(c.seconds, dt), dt); break;
                 case K::Frames: runtime.run(c.frames, dt); break;
                 case K::Shot:
                     if (!shoot(renderer.get(), c.text)) status = 1;

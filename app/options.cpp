@@ -1,6 +1,8 @@
 #include "app/options.h"
 
 #include <charconv>
+#include <cmath>
+#include <limits>
 
 namespace app {
 
@@ -32,6 +34,14 @@ const char* usage() {
            "  --seed N            seed of the random source\n"
            "  --language NAME     device language, e.g. French\n"
            "  --settings FILE     server and web addresses (JSON)\n";
+}
+
+int wait_frames(double seconds, double dt) {
+    if (!(dt > 0) || !(seconds > 0)) return 0;
+    const double frames = std::ceil(seconds / dt - 1e-9);
+    // A huge wait would not fit an int: converting it would be undefined.
+    if (!(frames < static_cast<double>(std::numeric_limits<int>::max()))) return std::numeric_limits<int>::max();
+    return frames > 0 ? static_cast<int>(frames) : 0;
 }
 
 std::optional<Options> parse_options(const std::vector<std::string>& args, std::string* error) {

@@ -23,4 +23,7 @@ struct Options {
 std::optional<Options> parse_options(const std::vector<std::string>& args, std::string* error);
 const char* usage();
 
+// Frames a script's `wait SECONDS` runs at a frame delta of `dt`, at least 0 and at most INT_MAX.
+int wait_frames(double seconds, double dt);
+
 }  // namespace app

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "app/options.h"
 #include "engine/backend/headless/script.h"
 
@@ -51,6 +53,19 @@ TEST(OptionsTest, GoodAndBadCommandLines) {
         EXPECT_FALSE(app::parse_options(bad, &error)) << bad[0];
         EXPECT_FALSE(error.empty());
     }
+}
+
+// A script's wait may be any finite number the loader accepts; its frame count must stay an int.
+TEST(OptionsTest, WaitFramesStayInRange) {
+    const double dt = 1.0 / 60;
+    const struct { double seconds; int frames; } cases[] = {
+        {0, 0}, {0.5, 30}, {1.0 / 60, 1}, {0.001, 1}, {1e30, std::numeric_limits<int>::max()},
+        {3.4e38, std::numeric_limits<int>::max()},
+    };
+    for (const auto& c : cases) EXPECT_EQ(app::wait_frames(c.seconds, dt), c.frames) << c.seconds;
+    auto s = engine::parse_script("wait 1e30\n", nullptr);
+    ASSERT_TRUE(s);
+    EXPECT_EQ(app::wait_frames(s->commands[0].seconds, dt), std::numeric_limits<int>::max());
 }
 
 }  // namespace
