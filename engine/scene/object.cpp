@@ -186,7 +186,8 @@ void Object::set_parent(Object* new_parent) {
     }
     if (new_parent) {
         parent_ = new_parent;
-        persistent_ = new_parent->persistent_;
+        const bool kept = new_parent->persistent_;
+        visit([kept](Object& o) { o.persistent_ = kept; });  // the whole subtree lives where its root does
         new_parent->children_.push_back(std::move(self));
     } else {
         parent_ = nullptr;

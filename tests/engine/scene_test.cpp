@@ -71,6 +71,19 @@ TEST_F(SceneTest, SceneLoadHappensAtEndOfFrameAndKeptObjectsSurvive) {
     EXPECT_EQ(engine::world().scene_name(), "two");
 }
 
+TEST_F(SceneTest, ASubtreeMovedUnderAKeptObjectSurvivesLoadsWhole) {
+    engine::world().register_scene("next", [](engine::World&) {});
+    auto* keeper = engine::world().create("keeper");
+    engine::world().keep_across_loads(keeper);
+    auto* branch = engine::world().create("branch");
+    auto* leaf = engine::world().create("leaf", branch);
+    branch->set_parent(keeper);
+    leaf->set_parent(nullptr);  // a kept child that becomes a root stays kept
+    engine::world().load_scene_now("next");
+    EXPECT_NE(engine::world().find("branch"), nullptr);
+    EXPECT_NE(engine::world().find("leaf"), nullptr);
+}
+
 TEST_F(SceneTest, InactiveObjectsWaitForActivationAndAreNotFoundByName) {
     auto* parent = engine::world().create("parent");
     parent->set_active(false);
