@@ -4,7 +4,7 @@
 //
 // While tuning, SOLVER_BENCH_FIRST and SOLVER_BENCH_DEALS pick a slice of the
 // 1000 (the same deals as in a full run), and SOLVER_BENCH_LOG names a file
-// that gets one line per deal: draw mode, deal index, answer, seconds.
+// that gets one line per deal: draw mode, deal index, answer, seconds, nodes.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
@@ -55,7 +55,8 @@ void SolveRandomDeals(benchmark::State& state) {
             seconds.push_back(r.seconds);
             peakTable = std::max(peakTable, r.tableBytes);
             if (log)
-                std::fprintf(log, "%d %zu %s %.4f\n", drawn, first + i, solver::to_string(r.answer), r.seconds);
+                std::fprintf(log, "%d %zu %s %.4f %llu\n", drawn, first + i, solver::to_string(r.answer), r.seconds,
+                             static_cast<unsigned long long>(r.nodes));
         }
     }
     if (log) std::fclose(log);
