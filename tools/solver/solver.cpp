@@ -69,6 +69,9 @@ public:
     // True when the position is new and no position seen beats it; records it.
     bool visit(std::uint64_t key, const Position& p) { return probe(key, p); }
 
+    // Asks the memory for a key's slot ahead of its visit.
+    void prefetch(std::uint64_t key) const { __builtin_prefetch(&slots_[(key ? key : 1) & (slots_.size() - 1)]); }
+
     bool full() const { return full_; }
     std::size_t bytes() const { return slots_.size() * sizeof(Slot); }
 
@@ -314,6 +317,10 @@ struct Frame {
     Key key{Position{}};
     std::vector<Step> steps;
     std::size_t next = 0;  // the step to try next; the one before leads to the next frame
+    // Where each step leads, and whether that was new when the frame was made.
+    std::vector<Position> kids;
+    std::vector<Key> kidKeys;
+    std::vector<std::uint8_t> fresh;
 };
 
 class Generator {
@@ -647,7 +654,6 @@ SolveResult solve(const Position& start, const SolverOptions& options) {
     if (is_dead(frames[0].pos)) return done(Answer::NotWinnable);
     frames[0].key = Key(frames[0].pos);
     seen.visit(frames[0].key.value(), frames[0].pos);
-    Generator(frames[0].pos, k, options.recycle).run(frames[0].steps);
     result.nodes = 1;
 
     // The moves of the path: each frame's last step taken, with what followed it.
@@ -659,36 +665,63 @@ SolveResult solve(const Position& start, const SolverOptions& options) {
             if (i == last) finish_if_open(p, result.moves);
         }
     };
+    // Works out where every step of a frame leads and looks them all up at
+    // once: most lookups miss the cache, and asked together they overlap.
+    // True when a step wins; it is then the frame's last step taken.
     std::vector<Move> scratch;
+    auto expand = [&](Frame& f) {
+        Generator(f.pos, k, options.recycle).run(f.steps);
+        f.next = 0;
+        const std::size_t n = f.steps.size();
+        f.kids.resize(n);
+        f.kidKeys.resize(n, f.key);
+        f.fresh.resize(n);
+        for (std::size_t i = 0; i < n; ++i) {
+            Position& kid = f.kids[i];
+            kid = f.pos;
+            scratch.clear();
+            apply_step(kid, f.steps[i], k, scratch);
+            send_safe_cards_home(kid, k, options.recycle, scratch);
+            if (finish_if_open(kid, scratch)) {
+                f.next = i + 1;
+                return true;
+            }
+            f.kidKeys[i] = Key(f.key, f.pos, kid);
+            seen.prefetch(f.kidKeys[i].value());
+        }
+        for (std::size_t i = 0; i < n; ++i) f.fresh[i] = seen.visit(f.kidKeys[i].value(), f.kids[i]);
+        return false;
+    };
+
     std::size_t depth = 0;
+    if (expand(frames[0])) {
+        collect(0);
+        return done(Answer::Winnable);
+    }
     for (;;) {
-        if (frames[depth].next == frames[depth].steps.size()) {
+        if (seen.full()) return done(Answer::Unknown);
+        const std::size_t i = frames[depth].next;
+        if (i == frames[depth].steps.size()) {
             if (depth == 0) return done(Answer::NotWinnable);
             --depth;
             continue;
         }
-        if (frames.size() <= depth + 1) frames.emplace_back();
-        Frame& parent = frames[depth];
-        Frame& child = frames[depth + 1];
-        const Step& step = parent.steps[parent.next++];
-        child.pos = parent.pos;
-        scratch.clear();
-        apply_step(child.pos, step, k, scratch);
-        send_safe_cards_home(child.pos, k, options.recycle, scratch);
-        if (finish_if_open(child.pos, scratch)) {
-            collect(depth);
-            return done(Answer::Winnable);
-        }
-        child.key = Key(parent.key, parent.pos, child.pos);
-        if (!seen.visit(child.key.value(), child.pos)) continue;
-        if (seen.full()) return done(Answer::Unknown);
+        ++frames[depth].next;
+        if (!frames[depth].fresh[i]) continue;
         ++result.nodes;
         if (options.maxNodes && result.nodes >= options.maxNodes) return done(Answer::Unknown);
         if (options.maxSeconds > 0 && (result.nodes & 1023) == 0 && seconds() > options.maxSeconds)
             return done(Answer::Unknown);
-        Generator(child.pos, k, options.recycle).run(child.steps);
-        child.next = 0;
+        if (frames.size() <= depth + 1) frames.emplace_back();
+        Frame& parent = frames[depth];
+        Frame& child = frames[depth + 1];
+        child.pos = parent.kids[i];
+        child.key = parent.kidKeys[i];
         ++depth;
+        if (expand(child)) {
+            collect(depth);
+            return done(Answer::Winnable);
+        }
     }
 }
 
