@@ -3,7 +3,13 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <condition_variable>
+#include <cstring>
+#include <functional>
+#include <mutex>
+#include <thread>
 
 namespace engine {
 
@@ -107,9 +113,10 @@ struct Tint {
 };
 
 // One texel (or the plain colour) onto a destination pixel.
-[[gnu::always_inline]] inline void put(std::uint32_t& d, std::uint32_t t, const Tint& k, bool plain) {
+template <bool plain>
+[[gnu::always_inline]] inline void put(std::uint32_t& d, std::uint32_t t, const Tint& k) {
     std::uint32_t a = t >> 24;
-    if (plain) {
+    if constexpr (plain) {
         if (a == 255) d = t;
         else if (a) d = over(d, (t >> 16) & 0xFF, (t >> 8) & 0xFF, t & 0xFF, a);
         return;
@@ -126,6 +133,116 @@ struct Tint {
 
 std::unique_ptr<DrawTarget> make_sdl_target(SDL_Renderer* renderer) { return std::make_unique<SdlTarget>(renderer); }
 
+namespace {
+
+const MemoryTarget::Tex kWhite{1, 1, {0xFFFFFFFFu}};
+
+// A few threads that share out bands of rows. The caller works too, and run() returns
+// when every band is done, so nothing of a job outlives it.
+class Bands {
+public:
+    static Bands& get() {
+        static Bands b;
+        return b;
+    }
+    int threads() const { return static_cast<int>(workers_.size()) + 1; }
+
+    void run(int n, const std::function<void(int)>& fn) {
+        if (workers_.empty() || n <= 1) {
+            for (int i = 0; i < n; ++i) fn(i);
+            return;
+        }
+        {
+            std::lock_guard<std::mutex> l(m_);
+            fn_ = &fn;
+            n_ = n;
+            next_.store(0);
+            open_ = true;
+            ++job_;
+        }
+        wake_.notify_all();
+        work();
+        std::unique_lock<std::mutex> l(m_);
+        idle_.wait(l, [&] { return active_ == 0; });
+        open_ = false;
+        fn_ = nullptr;
+    }
+
+private:
+    Bands() {
+        const unsigned hw = std::thread::hardware_concurrency();
+        const int extra = std::clamp(static_cast<int>(hw) - 1, 0, 7);
+        for (int i = 0; i < extra; ++i) workers_.emplace_back([this] { loop(); });
+    }
+    ~Bands() {
+        {
+            std::lock_guard<std::mutex> l(m_);
+            stop_ = true;
+        }
+        wake_.notify_all();
+        for (auto& t : workers_) t.join();
+    }
+    void loop() {
+        std::uint64_t seen = 0;
+        std::unique_lock<std::mutex> l(m_);
+        while (true) {
+            wake_.wait(l, [&] { return stop_ || (open_ && job_ != seen); });
+            if (stop_) return;
+            seen = job_;
+            ++active_;
+            l.unlock();
+            work();
+            l.lock();
+            if (--active_ == 0) idle_.notify_all();
+        }
+    }
+    void work() {
+        for (int i = next_.fetch_add(1); i < n_; i = next_.fetch_add(1)) (*fn_)(i);
+    }
+
+    std::vector<std::thread> workers_;
+    std::mutex m_;
+    std::condition_variable wake_, idle_;
+    const std::function<void(int)>* fn_ = nullptr;
+    int n_ = 0;
+    std::atomic<int> next_{0};
+    bool open_ = false, stop_ = false;
+    int active_ = 0;
+    std::uint64_t job_ = 0;
+};
+
+constexpr int kBandRows = 32;
+// Below this many pixels a frame is drawn on the calling thread alone.
+constexpr long kParallelPixels = 1 << 16;
+
+// The rows and columns a quad touches, clipped; empty when x0 >= x1 or y0 >= y1.
+struct Bounds {
+    int x0, x1, y0, y1;
+};
+
+Bounds bounds_of(const DrawTarget::Quad& q, const int* clip) {
+    const float w = q.dst[2], h = q.dst[3];
+    if (!is_rotated(q.angle)) {
+        return {std::max(clip[0], static_cast<int>(std::ceil(q.dst[0] - 0.5f))),
+                std::min(clip[2], static_cast<int>(std::ceil(q.dst[0] + w - 0.5f))),
+                std::max(clip[1], static_cast<int>(std::ceil(q.dst[1] - 0.5f))),
+                std::min(clip[3], static_cast<int>(std::ceil(q.dst[1] + h - 0.5f)))};
+    }
+    const float rad = q.angle * 3.14159265358979f / 180.0f;
+    const float c = std::cos(rad), s = std::sin(rad);
+    const float px = q.dst[0] + q.pivot_x, py = q.dst[1] + q.pivot_y;
+    float bx0 = 1e30f, by0 = 1e30f, bx1 = -1e30f, by1 = -1e30f;
+    for (int i = 0; i < 4; ++i) {
+        const float lx = q.dst[0] + (i & 1 ? w : 0) - px, ly = q.dst[1] + (i & 2 ? h : 0) - py;
+        const float X = px + lx * c - ly * s, Y = py + lx * s + ly * c;
+        bx0 = std::min(bx0, X), bx1 = std::max(bx1, X), by0 = std::min(by0, Y), by1 = std::max(by1, Y);
+    }
+    return {std::max(clip[0], static_cast<int>(std::floor(bx0))), std::min(clip[2], static_cast<int>(std::ceil(bx1))),
+            std::max(clip[1], static_cast<int>(std::floor(by0))), std::min(clip[3], static_cast<int>(std::ceil(by1)))};
+}
+
+}  // namespace
+
 MemoryTarget::MemoryTarget(int w, int h)
     : w_(std::max(1, w)), h_(std::max(1, h)), clip_{0, 0, w_, h_},
       pixels_(static_cast<std::size_t>(w_) * static_cast<std::size_t>(h_), 0xFF000000u) {}
@@ -138,12 +255,19 @@ DrawTarget::Texture MemoryTarget::create_texture(const std::uint32_t* argb, int 
     return t;
 }
 
-void MemoryTarget::destroy_texture(Texture t) { delete static_cast<Tex*>(t); }
+void MemoryTarget::destroy_texture(Texture t) {
+    if (!queue_.empty()) flush();  // queued quads may still read it
+    delete static_cast<Tex*>(t);
+}
 
 void MemoryTarget::clear(Color c) {
     const std::uint32_t px = 0xFF000000u | static_cast<std::uint32_t>(to255(c.r)) << 16 |
                              static_cast<std::uint32_t>(to255(c.g)) << 8 | to255(c.b);
-    std::fill(pixels_.begin(), pixels_.end(), px);
+    queue_.clear();  // all of it is covered
+    Command cmd;
+    cmd.clear = true;
+    cmd.solid = px;
+    queue_.push_back(cmd);
 }
 
 void MemoryTarget::set_clip(const int* r) {
@@ -158,14 +282,50 @@ void MemoryTarget::set_clip(const int* r) {
 }
 
 void MemoryTarget::draw(const Quad& q) {
+    if (q.color.a <= 0 || q.dst[2] <= 0 || q.dst[3] <= 0) return;
+    Command cmd;
+    cmd.quad = q;
+    cmd.tex = q.texture ? static_cast<const Tex*>(q.texture) : &kWhite;
+    const Bounds b = bounds_of(q, clip_);
+    if (b.x0 >= b.x1 || b.y0 >= b.y1) return;
+    cmd.clip[0] = b.x0, cmd.clip[1] = b.y0, cmd.clip[2] = b.x1, cmd.clip[3] = b.y1;
+    // An opaque, untinted, unturned quad over the whole target hides everything before it
+    // (the board's background does, right after the clear).
+    const Tint k{to256(q.color.r), to256(q.color.g), to256(q.color.b), to256(q.color.a)};
+    if (!is_rotated(q.angle) && k.plain() && (q.opaque || !q.texture) && b.x0 == 0 && b.y0 == 0 && b.x1 == w_ &&
+        b.y1 == h_)
+        queue_.clear();
+    queue_.push_back(cmd);
+}
+
+void MemoryTarget::finish() {
+    if (!queue_.empty()) flush();
+}
+
+void MemoryTarget::flush() const {
+    const int bands = static_cast<long>(w_) * h_ < kParallelPixels ? 1 : (h_ + kBandRows - 1) / kBandRows;
+    const int rows = bands == 1 ? h_ : kBandRows;
+    const std::function<void(int)> band = [&](int i) {
+        const int r0 = i * rows, r1 = std::min(h_, r0 + rows);
+        for (const Command& c : queue_)
+            if (c.clear || (c.clip[1] < r1 && c.clip[3] > r0)) run(c, r0, r1);
+    };
+    Bands::get().run(bands, band);
+    queue_.clear();
+}
+
+// One queued command on rows row0..row1.
+void MemoryTarget::run(const Command& cmd, int row0, int row1) const {
+    if (cmd.clear) {
+        std::fill(pixels_.begin() + static_cast<std::ptrdiff_t>(row0) * w_,
+                  pixels_.begin() + static_cast<std::ptrdiff_t>(row1) * w_, cmd.solid);
+        return;
+    }
+    const Quad& q = cmd.quad;
+    const Tex* t = cmd.tex;
     const float w = q.dst[2], h = q.dst[3];
-    if (q.color.a <= 0 || w <= 0 || h <= 0) return;
-    const Tex* t = static_cast<const Tex*>(q.texture);
-    static const Tex white{1, 1, {0xFFFFFFFFu}};
-    if (!t) t = &white;
     const Tint k{to256(q.color.r), to256(q.color.g), to256(q.color.b), to256(q.color.a)};
     const bool plain = k.plain();
-    // Texel range, clamped to the texture.
     const float su = q.src[0], sv = q.src[1], sw = q.src[2], sh = q.src[3];
     // lx, ly: pixels from the quad's corner. Multiplying before dividing keeps a 1:1 (or 1:2)
     // mapping exact; dividing first let columns at whole-texel centres round down and repeat.
@@ -177,14 +337,13 @@ void MemoryTarget::draw(const Quad& q) {
         if (q.flip_y) ly = h - ly;
         return std::clamp(static_cast<int>(sv + ly * sh / h), 0, t->h - 1);
     };
+    const int x0 = cmd.clip[0], x1 = cmd.clip[2];
+    const int y0 = std::max(cmd.clip[1], row0), y1 = std::min(cmd.clip[3], row1);
+    if (y0 >= y1) return;
+    auto row_at = [&](int y) { return &pixels_[static_cast<std::size_t>(y) * static_cast<std::size_t>(w_)]; };
 
     if (!is_rotated(q.angle)) {
-        const int x0 = std::max(clip_[0], static_cast<int>(std::ceil(q.dst[0] - 0.5f)));
-        const int x1 = std::min(clip_[2], static_cast<int>(std::ceil(q.dst[0] + w - 0.5f)));
-        const int y0 = std::max(clip_[1], static_cast<int>(std::ceil(q.dst[1] - 0.5f)));
-        const int y1 = std::min(clip_[3], static_cast<int>(std::ceil(q.dst[1] + h - 0.5f)));
-        if (x0 >= x1 || y0 >= y1) return;
-        if (t == &white) {
+        if (t == &kWhite) {
             // A plain rectangle.
             const std::uint32_t r = static_cast<std::uint32_t>(std::min(255, k.r * 255 / 256));
             const std::uint32_t g = static_cast<std::uint32_t>(std::min(255, k.g * 255 / 256));
@@ -192,7 +351,7 @@ void MemoryTarget::draw(const Quad& q) {
             const std::uint32_t a = static_cast<std::uint32_t>(std::min(255, k.a * 255 / 256));
             const std::uint32_t solid = 0xFF000000u | r << 16 | g << 8 | b;
             for (int y = y0; y < y1; ++y) {
-                std::uint32_t* row = &pixels_[static_cast<std::size_t>(y * w_)];
+                std::uint32_t* row = row_at(y);
                 if (a == 255) std::fill(row + x0, row + x1, solid);
                 else
                     for (int x = x0; x < x1; ++x) row[x] = over(row[x], r, g, b, a);
@@ -202,14 +361,25 @@ void MemoryTarget::draw(const Quad& q) {
         thread_local std::vector<int> columns;
         columns.resize(static_cast<std::size_t>(x1 - x0));
         for (int x = x0; x < x1; ++x) columns[static_cast<std::size_t>(x - x0)] = texel_x(x + 0.5f - q.dst[0]);
+        const int* col = columns.data() - x0;
+        const bool copy = plain && q.opaque;
+        int last = -1;  // the texel row of the row above
         for (int y = y0; y < y1; ++y) {
-            const std::uint32_t* src = &t->px[static_cast<std::size_t>(texel_y(y + 0.5f - q.dst[1]) * t->w)];
-            std::uint32_t* row = &pixels_[static_cast<std::size_t>(y * w_)];
-            const int* col = columns.data() - x0;
-            if (plain && q.opaque) {
+            const int ty = texel_y(y + 0.5f - q.dst[1]);
+            std::uint32_t* row = row_at(y);
+            if (copy && ty == last) {
+                // The same texels as the row just copied: copy that row.
+                std::memcpy(row + x0, row_at(y - 1) + x0, static_cast<std::size_t>(x1 - x0) * sizeof(std::uint32_t));
+                continue;
+            }
+            last = ty;
+            const std::uint32_t* src = &t->px[static_cast<std::size_t>(ty) * static_cast<std::size_t>(t->w)];
+            if (copy) {
                 for (int x = x0; x < x1; ++x) row[x] = src[col[x]];
+            } else if (plain) {
+                for (int x = x0; x < x1; ++x) put<true>(row[x], src[col[x]], k);
             } else {
-                for (int x = x0; x < x1; ++x) put(row[x], src[col[x]], k, plain);
+                for (int x = x0; x < x1; ++x) put<false>(row[x], src[col[x]], k);
             }
         }
         return;
@@ -219,25 +389,16 @@ void MemoryTarget::draw(const Quad& q) {
     const float rad = q.angle * 3.14159265358979f / 180.0f;
     const float c = std::cos(rad), s = std::sin(rad);
     const float px = q.dst[0] + q.pivot_x, py = q.dst[1] + q.pivot_y;
-    float bx0 = 1e30f, by0 = 1e30f, bx1 = -1e30f, by1 = -1e30f;
-    for (int i = 0; i < 4; ++i) {
-        const float lx = q.dst[0] + (i & 1 ? w : 0) - px, ly = q.dst[1] + (i & 2 ? h : 0) - py;
-        const float X = px + lx * c - ly * s, Y = py + lx * s + ly * c;
-        bx0 = std::min(bx0, X), bx1 = std::max(bx1, X), by0 = std::min(by0, Y), by1 = std::max(by1, Y);
-    }
-    const int x0 = std::max(clip_[0], static_cast<int>(std::floor(bx0)));
-    const int x1 = std::min(clip_[2], static_cast<int>(std::ceil(bx1)));
-    const int y0 = std::max(clip_[1], static_cast<int>(std::floor(by0)));
-    const int y1 = std::min(clip_[3], static_cast<int>(std::ceil(by1)));
     for (int y = y0; y < y1; ++y) {
-        std::uint32_t* row = &pixels_[static_cast<std::size_t>(y * w_)];
+        std::uint32_t* row = row_at(y);
         for (int x = x0; x < x1; ++x) {
             const float dx = x + 0.5f - px, dy = y + 0.5f - py;
             // The inverse turn, into the quad's own axes.
             const float lx = px + dx * c + dy * s - q.dst[0], ly = py - dx * s + dy * c - q.dst[1];
             if (lx < 0 || ly < 0 || lx >= w || ly >= h) continue;
             const std::uint32_t texel = t->px[static_cast<std::size_t>(texel_y(ly) * t->w + texel_x(lx))];
-            put(row[x], texel, k, plain);
+            if (plain) put<true>(row[x], texel, k);
+            else put<false>(row[x], texel, k);
         }
     }
 }

@@ -35,12 +35,17 @@ public:
     // Later quads are cut to the rectangle (pixels); a null rect removes the cut.
     virtual void set_clip(const int* xywh) = 0;
     virtual void draw(const Quad& q) = 0;
+    // The frame is complete: whatever was queued is drawn now.
+    virtual void finish() {}
 };
 
 // Through an SDL renderer (the window's GPU).
 std::unique_ptr<DrawTarget> make_sdl_target(SDL_Renderer* renderer);
 
 // Into memory: a 0xFFRRGGBB buffer, rows from the top. Drawn with nearest sampling.
+// Clears and quads are queued and drawn on finish() (or when pixels are read), in bands
+// of rows on a few threads; every pixel still sees its quads in order, so the picture
+// is the same as drawing them one by one.
 class MemoryTarget : public DrawTarget {
 public:
     MemoryTarget(int w, int h);
@@ -52,18 +57,37 @@ public:
     void clear(Color c) override;
     void set_clip(const int* xywh) override;
     void draw(const Quad& q) override;
+    void finish() override;
 
-    const std::uint32_t* pixels() const { return pixels_.data(); }
-    std::uint32_t pixel(int x, int y) const { return pixels_[static_cast<std::size_t>(y * w_ + x)]; }
+    const std::uint32_t* pixels() const {
+        if (!queue_.empty()) flush();
+        return pixels_.data();
+    }
+    std::uint32_t pixel(int x, int y) const {
+        if (!queue_.empty()) flush();
+        return pixels_[static_cast<std::size_t>(y * w_ + x)];
+    }
 
-private:
     struct Tex {
         int w, h;
         std::vector<std::uint32_t> px;
     };
+    struct Command {
+        bool clear = false;
+        std::uint32_t solid = 0;  // the clear colour
+        Quad quad;
+        const Tex* tex = nullptr;
+        int clip[4] = {0, 0, 0, 0};
+    };
+
+private:
+    void flush() const;
+    void run(const Command& c, int row0, int row1) const;
+
     int w_, h_;
     int clip_[4];
-    std::vector<std::uint32_t> pixels_;
+    mutable std::vector<std::uint32_t> pixels_;
+    mutable std::vector<Command> queue_;
 };
 
 }  // namespace engine

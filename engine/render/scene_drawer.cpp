@@ -290,6 +290,7 @@ void SceneDrawer::draw() {
     });
     for (Canvas* c : Canvas::in_draw_order()) draw_ui_object(c->object(), {});
     target_.set_clip(nullptr);
+    target_.finish();
     if (frame_ % 60 == 0) evict();
 }
 

@@ -18,6 +18,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
+#include "tests/render/reference_target.h"
 #include "tests/render/showcase_scene.h"
 #include "tests/render/ui_fixture.h"
 
@@ -254,6 +255,74 @@ TEST(MemoryTargetTest, UnscaledPicturesKeepEveryTexel) {
         }
         t.destroy_texture(tex);
     }
+}
+
+// The queued, banded drawing gives the very pixels of drawing each quad in turn.
+TEST_F(DrawTest, QueuedDrawingMatchesQuadByQuadDrawing) {
+    engine::world().clear();
+    engine::Screen::set(540, 960);
+    engine::Button* button = showcase::build();
+    // A background over the whole screen, a mirrored card, a tinted one, a clipped list and a see-through panel.
+    auto back = std::make_shared<engine::Sprite>(*solid(54, 96, 0xFF1E6E3Cu));
+    back->pixels_per_unit = 9.6f;
+    engine::SpriteRenderer* background = sprite(back, {0, 0, 20});
+    sprite(showcase::card(), {-1.5f, -1, -3})->flip_x = true;
+    engine::SpriteRenderer* tinted = sprite(showcase::card(), {1.2f, -1.4f, -4});
+    tinted->color = {0.9f, 0.5f, 0.3f, 0.7f};
+    tinted->object().transform.local_scale = {1.7f, -0.6f, 1};
+    engine::Object* root = canvas(2);
+    engine::Image* view = panel(root, "View", {400, 900}, {500, 240});
+    view->color = Color::rgb(10, 10, 60, 180);
+    view->object().add_component<engine::ScrollView>();
+    for (int i = 0; i < 6; ++i) {
+        auto* t = box(&view->object(), "Row", {250, 40.0f + i * 70}, {480, 60})->add_component<engine::Text>();
+        t->text = "Row " + std::to_string(i);
+        t->font_size = 44;
+        t->color = Color::rgb(250, 220, 120);
+    }
+    panel(root, "Veil", {300, 300}, {700, 260})->color = Color::rgb(255, 255, 255, 60);
+
+    auto same_frame = [&](const char* what) {
+        SCOPED_TRACE(what);
+        frames();
+        engine::MemoryTarget fast(540, 960);
+        reference::Target slow(540, 960);
+        engine::SceneDrawer(fast).draw();
+        engine::SceneDrawer(slow).draw();
+        int differing = 0;
+        for (int y = 0; y < 960; ++y)
+            for (int x = 0; x < 540; ++x)
+                if (fast.pixel(x, y) != slow.pixel(x, y) && ++differing <= 3)
+                    ADD_FAILURE() << "pixel " << x << "," << y << ": " << std::hex << fast.pixel(x, y) << " vs "
+                                  << slow.pixel(x, y);
+        EXPECT_EQ(differing, 0);
+    };
+    same_frame("busy board");
+    button->pressed = true;
+    background->object().transform.local_position.x = 0.37f;  // no longer covers the screen: the clear shows
+    same_frame("background moved");
+    background->enabled = false;
+    same_frame("no background");
+}
+
+// Reading pixels, or letting a texture go, first draws what is queued.
+TEST(MemoryTargetTest, QueuedQuadsAreDrawnBeforeTheirTextureGoes) {
+    engine::MemoryTarget t(300, 300);
+    const std::vector<std::uint32_t> red(16, kRed);
+    auto* tex = t.create_texture(red.data(), 4, 4);
+    t.clear({0, 0, 1, 1});
+    engine::DrawTarget::Quad q;
+    q.texture = tex;
+    q.opaque = true;
+    q.src[2] = q.src[3] = 4;
+    q.dst[0] = 10, q.dst[1] = 250, q.dst[2] = 40, q.dst[3] = 40;
+    t.draw(q);
+    t.destroy_texture(tex);
+    EXPECT_EQ(t.pixel(20, 260), kRed);
+    EXPECT_EQ(t.pixel(5, 260), kBlue);
+    // A later clear covers all that came before it.
+    t.clear({0, 1, 0, 1});
+    EXPECT_EQ(t.pixel(20, 260), kGreen);
 }
 
 // The showcase: every script and a card, written as a PNG with no display.
