@@ -351,12 +351,14 @@ private:
 
     void scan() {
         std::fill(std::begin(columnOf_), std::end(columnOf_), -1);
+        std::fill(std::begin(endOf_), std::end(endOf_), -1);
         for (int c = 0; c < kColumns; ++c) {
             const Column& col = p_.columns[c];
             if (col.empty()) {
                 if (firstEmpty_ < 0) firstEmpty_ = c;
                 continue;
             }
+            endOf_[col.top()] = static_cast<std::int8_t>(c);
             for (int i = col.hidden; i < col.size; ++i) columnOf_[col.cards[i]] = static_cast<std::int8_t>(c);
             if (col.hidden > 0) {
                 waiting_ |= 1ULL << col.cards[col.hidden];
@@ -424,6 +426,21 @@ private:
         return false;
     }
 
+    // The columns `card` may go to, in column order: those ending in one of its
+    // two hosts, and for a king with `intoEmpty` the first empty one.
+    int places(int card, bool intoEmpty, int (&out)[3]) const {
+        int n = 0;
+        if (is_king(card)) {
+            if (intoEmpty && firstEmpty_ >= 0) out[n++] = firstEmpty_;
+            return n;
+        }
+        const int r = rank_of(card) + 1;
+        for (int hs = is_red(card) ? 0 : 1; hs < 4; hs += 2)
+            if (const int c = endOf_[hs * 13 + r]; c >= 0) out[n++] = c;
+        if (n == 2 && out[0] > out[1]) std::swap(out[0], out[1]);
+        return n;
+    }
+
     Move move(MoveKind kind, int from, int to, int count = 1) const {
         return Move{kind, static_cast<std::uint8_t>(from), static_cast<std::uint8_t>(to),
                     static_cast<std::uint8_t>(count)};
@@ -456,11 +473,9 @@ private:
                     // An empty column serves only a king, so a king moves in at
                     // once; while a column is empty this can wait.
                     if (is_king(head) || firstEmpty_ >= 0 || !king_waiting_) continue;
-                    for (int d = 0; d < kColumns; ++d) {
-                        const Column& to = p_.columns[d];
-                        if (d != s && !to.empty() && fits_on(head, to.top()))
-                            kings_into(s, move(MoveKind::ColumnToColumn, s, d, count), out);
-                    }
+                    int to[3];
+                    for (int j = 0, n = places(head, false, to); j < n; ++j)
+                        if (to[j] != s) kings_into(s, move(MoveKind::ColumnToColumn, s, to[j], count), out);
                     continue;
                 } else {
                     // Splitting a run matters only when the card it uncovers
@@ -469,13 +484,12 @@ private:
                     const int uncovered = col.cards[i - 1];
                     if (!heights_.takes(uncovered)) continue;
                     const Move home = move(MoveKind::ColumnToFoundation, s, p_.foundation_for(uncovered));
-                    for (int d = 0; d < kColumns; ++d) {
-                        const Column& to = p_.columns[d];
-                        const bool fits = to.empty() ? is_king(head) && d == firstEmpty_ : fits_on(head, to.top());
-                        if (d == s || !fits) continue;
+                    int to[3];
+                    for (int j = 0, n = places(head, true, to); j < n; ++j) {
+                        if (to[j] == s) continue;
                         Step step{home, 0, 0, 500};
                         step.hasBefore = true;
-                        step.before = move(MoveKind::ColumnToColumn, s, d, count);
+                        step.before = move(MoveKind::ColumnToColumn, s, to[j], count);
                         out.push_back(step);
                     }
                     continue;
@@ -486,11 +500,9 @@ private:
                                        static_cast<std::int16_t>(score - 10)});
                     continue;
                 }
-                for (int d = 0; d < kColumns; ++d) {
-                    const Column& to = p_.columns[d];
-                    if (d != s && !to.empty() && fits_on(head, to.top()))
-                        out.push_back({move(MoveKind::ColumnToColumn, s, d, count), 0, 0, score});
-                }
+                int to[3];
+                for (int j = 0, n = places(head, false, to); j < n; ++j)
+                    if (to[j] != s) out.push_back({move(MoveKind::ColumnToColumn, s, to[j], count), 0, 0, score});
             }
         }
     }
@@ -525,10 +537,9 @@ private:
             const auto score = static_cast<std::int16_t>(600 - reach_[i].taps);
             // With one card drawn every pile card stays within reach, so taking
             // one out only matters when a card is waiting to go on it.
-            for (int d = 0; d < kColumns; ++d) {
-                const Column& to = p_.columns[d];
-                const bool fits = to.empty() ? is_king(card) && d == firstEmpty_ : fits_on(card, to.top());
-                if (!fits) continue;
+            int to[3];
+            for (int j = 0, n = places(card, true, to); j < n; ++j) {
+                const int d = to[j];
                 const Move m = move(MoveKind::WasteToColumn, 0, d);
                 if (k_ > 1)
                     out.push_back({m, reach_[i].drawn, reach_[i].taps, score});
@@ -544,11 +555,9 @@ private:
             if (p_.foundationSize[f] < 2) continue;
             const int card = p_.foundationSuit[f] * 13 + p_.foundationSize[f] - 1;
             if (heights_.safe(card)) continue;  // it would go straight back
-            for (int d = 0; d < kColumns; ++d) {
-                const Column& to = p_.columns[d];
-                const bool fits = to.empty() ? is_king(card) && d == firstEmpty_ : fits_on(card, to.top());
-                if (fits) guests_onto(card, d, move(MoveKind::FoundationToColumn, f, d), 0, 0, 0, out);
-            }
+            int to[3];
+            for (int j = 0, n = places(card, true, to); j < n; ++j)
+                guests_onto(card, to[j], move(MoveKind::FoundationToColumn, f, to[j]), 0, 0, 0, out);
         }
     }
 
@@ -603,6 +612,7 @@ private:
     std::uint64_t waiting_ = 0;     // cards that would gain by a new place in a column
     std::uint64_t reachable_ = 0;   // pile cards taps can bring to the top
     std::int8_t columnOf_[kCards] = {};
+    std::int8_t endOf_[kCards] = {};  // the column a card ends, or -1
     bool reached_[kCards + 1] = {};
     Reach reach_[kCards];
     int reachCount_ = 0;
