@@ -10,6 +10,7 @@
 #include <functional>
 #include <mutex>
 #include <thread>
+#include <utility>
 
 namespace engine {
 
@@ -33,16 +34,8 @@ public:
     ~SdlTarget() override {
         if (white_) SDL_DestroyTexture(white_);
     }
-    int width() const override {
-        int w = 0, h = 0;
-        SDL_GetRendererOutputSize(r_, &w, &h);
-        return w;
-    }
-    int height() const override {
-        int w = 0, h = 0;
-        SDL_GetRendererOutputSize(r_, &w, &h);
-        return h;
-    }
+    int width() const override { return output_size().first; }
+    int height() const override { return output_size().second; }
     Texture create_texture(const std::uint32_t* argb, int w, int h) override {
         SDL_Texture* t = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
         if (!t) return nullptr;
@@ -89,6 +82,12 @@ public:
     }
 
 private:
+    std::pair<int, int> output_size() const {
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(r_, &w, &h);
+        return {w, h};
+    }
+
     SDL_Renderer* r_;
     SDL_Texture* white_ = nullptr;
 };
@@ -111,6 +110,17 @@ struct Tint {
     int r, g, b, a;  // 0..256
     bool plain() const { return r == 256 && g == 256 && b == 256 && a == 256; }
 };
+
+Tint tint_of(Color c) { return {to256(c.r), to256(c.g), to256(c.b), to256(c.a)}; }
+
+// A quad's turn, as the cosine and sine of its angle.
+struct Turn {
+    float c, s;
+};
+Turn turn_of(const DrawTarget::Quad& q) {
+    const float rad = q.angle * 3.14159265358979f / 180.0f;
+    return {std::cos(rad), std::sin(rad)};
+}
 
 // One texel (or the plain colour) onto a destination pixel.
 template <bool plain>
@@ -228,8 +238,7 @@ Bounds bounds_of(const DrawTarget::Quad& q, const int* clip) {
                 std::max(clip[1], static_cast<int>(std::ceil(q.dst[1] - 0.5f))),
                 std::min(clip[3], static_cast<int>(std::ceil(q.dst[1] + h - 0.5f)))};
     }
-    const float rad = q.angle * 3.14159265358979f / 180.0f;
-    const float c = std::cos(rad), s = std::sin(rad);
+    const auto [c, s] = turn_of(q);
     const float px = q.dst[0] + q.pivot_x, py = q.dst[1] + q.pivot_y;
     float bx0 = 1e30f, by0 = 1e30f, bx1 = -1e30f, by1 = -1e30f;
     for (int i = 0; i < 4; ++i) {
@@ -291,7 +300,7 @@ void MemoryTarget::draw(const Quad& q) {
     cmd.clip[0] = b.x0, cmd.clip[1] = b.y0, cmd.clip[2] = b.x1, cmd.clip[3] = b.y1;
     // An opaque, untinted, unturned quad over the whole target hides everything before it
     // (the board's background does, right after the clear).
-    const Tint k{to256(q.color.r), to256(q.color.g), to256(q.color.b), to256(q.color.a)};
+    const Tint k = tint_of(q.color);
     if (!is_rotated(q.angle) && k.plain() && (q.opaque || !q.texture) && b.x0 == 0 && b.y0 == 0 && b.x1 == w_ &&
         b.y1 == h_)
         queue_.clear();
@@ -324,7 +333,7 @@ void MemoryTarget::run(const Command& cmd, int row0, int row1) const {
     const Quad& q = cmd.quad;
     const Tex* t = cmd.tex;
     const float w = q.dst[2], h = q.dst[3];
-    const Tint k{to256(q.color.r), to256(q.color.g), to256(q.color.b), to256(q.color.a)};
+    const Tint k = tint_of(q.color);
     const bool plain = k.plain();
     const float su = q.src[0], sv = q.src[1], sw = q.src[2], sh = q.src[3];
     // lx, ly: pixels from the quad's corner. Multiplying before dividing keeps a 1:1 (or 1:2)
@@ -386,8 +395,7 @@ void MemoryTarget::run(const Command& cmd, int row0, int row1) const {
     }
 
     // Rotated: every pixel centre of the turned quad's bounds, mapped back into the quad.
-    const float rad = q.angle * 3.14159265358979f / 180.0f;
-    const float c = std::cos(rad), s = std::sin(rad);
+    const auto [c, s] = turn_of(q);
     const float px = q.dst[0] + q.pivot_x, py = q.dst[1] + q.pivot_y;
     for (int y = y0; y < y1; ++y) {
         std::uint32_t* row = row_at(y);
