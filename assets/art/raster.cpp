@@ -448,12 +448,7 @@ Rgba Canvas::pixel(int x, int y) const {
 }
 
 engine::SpriteRef Canvas::to_sprite(const std::string& name, float pixels_per_unit) const {
-    auto s = std::make_shared<engine::Sprite>();
-    s->name = name;
-    s->width = w_;
-    s->height = h_;
-    s->pixels_per_unit = pixels_per_unit;
-    s->pixels.resize(static_cast<std::size_t>(w_) * h_);
+    auto s = blank_sprite(name, w_, h_, pixels_per_unit);
     // Premultiplied to straight: colour / alpha, rounded, never above 255.
     const float* p = px_.data();
     std::uint32_t* out = s->pixels.data();

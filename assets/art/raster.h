@@ -173,16 +173,22 @@ void Canvas::fill_with(const Path& path, F&& shader) {
         }
 }
 
-// An opaque picture straight from a function of each pixel centre, without a canvas (for big
-// pictures such as backgrounds).
-template <class F>
-engine::SpriteRef shade_sprite(const std::string& name, int width, int height, float pixels_per_unit, F&& shader) {
+// A named picture of the given size, its pixels still to be filled.
+inline std::shared_ptr<engine::Sprite> blank_sprite(const std::string& name, int width, int height, float pixels_per_unit) {
     auto s = std::make_shared<engine::Sprite>();
     s->name = name;
     s->width = width;
     s->height = height;
     s->pixels_per_unit = pixels_per_unit;
     s->pixels.resize(static_cast<std::size_t>(width) * height);
+    return s;
+}
+
+// An opaque picture straight from a function of each pixel centre, without a canvas (for big
+// pictures such as backgrounds).
+template <class F>
+engine::SpriteRef shade_sprite(const std::string& name, int width, int height, float pixels_per_unit, F&& shader) {
+    auto s = blank_sprite(name, width, height, pixels_per_unit);
     auto byte = [](float v) { return static_cast<std::uint32_t>(static_cast<int>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f)); };
     std::uint32_t* out = s->pixels.data();
     for (int y = 0; y < height; ++y)
