@@ -15,6 +15,8 @@ public:
         dpi_ = dpi;
     }
     static constexpr float canvas_width = 800.0f;
+    // Pixels per canvas unit: the one scale between the UI canvas and the screen.
+    static float canvas_unit() { return static_cast<float>(width_) / canvas_width; }
     // The logical screen height: the canvas height in UI units.
     static float canvas_height() { return canvas_width / (static_cast<float>(width_) / static_cast<float>(height_)); }
 

@@ -272,7 +272,7 @@ void SceneDrawer::evict() {
 void SceneDrawer::draw() {
     ++frame_;
     height_ = Screen::height();
-    unit_ = static_cast<float>(Screen::width()) / Screen::canvas_width;
+    unit_ = Screen::canvas_unit();
     Camera* cam = Camera::main();
     const Color bg = cam ? cam->background : Color{0, 0, 0, 1};
     target_.set_clip(nullptr);

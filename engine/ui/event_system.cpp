@@ -144,7 +144,7 @@ void on_release(Vec2 pixel) {
 }  // namespace
 
 Vec2 screen_to_canvas(Vec2 pixel) {
-    const float unit = static_cast<float>(Screen::width()) / Screen::canvas_width;
+    const float unit = Screen::canvas_unit();
     return {pixel.x / unit, (static_cast<float>(Screen::height()) - pixel.y) / unit};
 }
 
