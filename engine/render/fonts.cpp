@@ -263,7 +263,7 @@ std::vector<Fonts::Run> Fonts::runs(std::string_view line) const {
             }
         }
         int face = face_for(cp);
-        if (face < 0) face = order_.empty() ? 0 : order_.front();
+        if (face < 0) face = primary_face();
         out.push_back({std::string(line.substr(start, i - start)), face, script ? script : "Zyyy"});
     }
     return out;
@@ -291,7 +291,7 @@ float Fonts::width_of(std::string_view s, int size, bool bold) {
 Fonts::Layout Fonts::layout(std::string_view text, int size, bool bold, float max_width, float line_spacing) {
     Layout out;
     size = std::clamp(size, 1, 1000);
-    TTF_Font* base = font(order_.empty() ? 0 : order_.front(), size, bold);
+    TTF_Font* base = font(primary_face(), size, bold);
     const float skip = base ? static_cast<float>(TTF_FontLineSkip(base)) : size * 1.17f;
     out.line_height = skip * line_spacing;
     out.line_spacing = line_spacing;
@@ -389,7 +389,7 @@ Fonts::Layout Fonts::layout(std::string_view text, int size, bool bold, float ma
 
 Fonts::Bitmap Fonts::render(const Layout& layout, int size, bool bold, int align) {
     size = std::clamp(size, 1, 1000);
-    TTF_Font* base = font(order_.empty() ? 0 : order_.front(), size, bold);
+    TTF_Font* base = font(primary_face(), size, bold);
     Bitmap out;
     if (!base || layout.lines.empty()) return out;
     const int ascent = TTF_FontAscent(base);

@@ -61,6 +61,8 @@ public:
     ~Fonts();
 
 private:
+    // The first face tried: the one that sets the line metrics and stands in for uncovered characters.
+    int primary_face() const { return order_.empty() ? 0 : order_.front(); }
     Fonts() = default;
     struct Face {
         std::string family;
