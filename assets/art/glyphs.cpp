@@ -152,11 +152,6 @@ Path suit_shape(int suit, P centre, float size) {
     return unit_suit(suit, Affine::translate(centre.x, centre.y) * Affine::scale(size, size));
 }
 
-const char* rank_text(int rank_index) {
-    static const char* const texts[13] = {"A", "2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K"};
-    return texts[std::clamp(rank_index, 0, 12)];
-}
-
 float rank_width(int rank_index, float height) { return glyph_def(rank_index).width * height; }
 
 Path rank_glyph(int rank_index, P top_left, float height, const RankFont& font) {

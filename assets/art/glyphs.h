@@ -20,7 +20,5 @@ struct RankFont {
 float rank_width(int rank_index, float height);
 // The rank glyph whose box has its top-left corner at `top_left` and the given height.
 Path rank_glyph(int rank_index, P top_left, float height, const RankFont& font);
-// The text of a rank index: "A", "2" ... "10", "J", "Q", "K".
-const char* rank_text(int rank_index);
 
 }  // namespace assets::art
