@@ -8,6 +8,13 @@
 
 namespace {
 
+// What every drawn component carries, whatever its kind.
+void copy_graphic(const engine::Graphic& from, engine::Graphic& to) {
+    to.color = from.color;
+    to.raycast_target = from.raycast_target;
+    to.enabled = from.enabled;
+}
+
 engine::Object* copy_into(const engine::Object& src, engine::Object* parent) {
     // The copy may go under the source itself: take its children before it grows.
     std::vector<const engine::Object*> children;
@@ -17,18 +24,15 @@ engine::Object* copy_into(const engine::Object& src, engine::Object* parent) {
     o->rect = src.rect;
     if (auto* img = src.get_component<engine::Image>()) {
         auto* c = o->add_component<engine::Image>();
-        c->color = img->color;
-        c->raycast_target = img->raycast_target;
+        copy_graphic(*img, *c);
         c->sprite = img->sprite;
         c->preserve_aspect = img->preserve_aspect;
         c->filled = img->filled;
         c->fill_amount = img->fill_amount;
-        c->enabled = img->enabled;
     }
     if (auto* txt = src.get_component<engine::Text>()) {
         auto* c = o->add_component<engine::Text>();
-        c->color = txt->color;
-        c->raycast_target = txt->raycast_target;
+        copy_graphic(*txt, *c);
         c->text = txt->text;
         c->font = txt->font;
         c->font_size = txt->font_size;
@@ -36,7 +40,6 @@ engine::Object* copy_into(const engine::Object& src, engine::Object* parent) {
         c->alignment = txt->alignment;
         c->wrap = txt->wrap;
         c->line_spacing = txt->line_spacing;
-        c->enabled = txt->enabled;
     }
     for (const engine::Object* ch : children) copy_into(*ch, o);
     o->set_active(src.active_self());
