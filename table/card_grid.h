@@ -15,6 +15,12 @@ public:
 
     int value(int x, int y) const { return contains(x, y) ? cells_[index(x, y)] : -1; }
     int ref(int x, int y) const { return contains(x, y) ? cells_[index(x, y) + 1] : -1; }
+    // Cards stacked in column x: cells holding a ref, counted up from row 0 to the first empty one.
+    int filled_rows(int x) const {
+        int y = 0;
+        while (y < rows_ && ref(x, y) != -1) ++y;
+        return y;
+    }
     // Component 0 is the value, 1 the ref.
     int at(int x, int y, int k) const { return k == 0 ? value(x, y) : ref(x, y); }
 

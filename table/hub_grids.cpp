@@ -113,21 +113,13 @@ void GameManagerScript::UpdateNotVisibleCurrentVPDetails() {
 
 void GameManagerScript::DetermineVPCurrentLength() {
     std::vector<int> lengths(7, 0);
-    for (int c = 0; c < 7; ++c) {
-        int r = 0;
-        while (r < cardsVPGrid.rows() && cardsVPGrid.ref(c, r) != -1) ++r;
-        lengths[c] = r;
-    }
+    for (int c = 0; c < 7; ++c) lengths[c] = cardsVPGrid.filled_rows(c);
     currentLenghtOfVP = std::move(lengths);
 }
 
 void GameManagerScript::DetermineHPCurrentLength() {
     std::vector<int> lengths(4, 0);
-    for (int f = 0; f < 4; ++f) {
-        int s = 0;
-        while (s < cardsHPGrid.rows() && cardsHPGrid.ref(f, s) != -1) ++s;
-        lengths[f] = s;
-    }
+    for (int f = 0; f < 4; ++f) lengths[f] = cardsHPGrid.filled_rows(f);
     currentLenghtOfHP = std::move(lengths);
 }
 

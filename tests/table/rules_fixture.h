@@ -105,8 +105,7 @@ protected:
     void ToFoundation(int ref, int f) {
         Lift(ref);
         GameManagerScript& h = hub();
-        int z = 0;
-        while (h.cardsHPGrid.ref(f, z) != -1) ++z;
+        const int z = h.cardsHPGrid.filled_rows(f);
         h.cardsHPGrid.set(f, z, card(ref).cardValue, ref);
         card(ref).cardHPGridX = f;
         card(ref).cardHPGridZ = z;
@@ -116,8 +115,7 @@ protected:
     void ToColumn(int ref, int col) {
         Lift(ref);
         GameManagerScript& h = hub();
-        int r = 0;
-        while (h.cardsVPGrid.ref(col, r) != -1) ++r;
+        const int r = h.cardsVPGrid.filled_rows(col);
         h.cardsVPGrid.set(col, r, card(ref).cardValue, ref);
         card(ref).cardVPGridX = col;
         card(ref).cardVPGridY = r;
