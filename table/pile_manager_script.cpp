@@ -167,25 +167,20 @@ void PileManagerScript::DrawCard(int ref) {
         ++Card(r)->cardPileGridPosition;
         Card(r)->cardClickable = false;
     };
+    // Shifts the nearest card still in play below `above`; gives its ref, or -1 when there is none.
+    auto shiftNearestBelow = [&](int above, bool& translated) {
+        for (int r = above - 1; r >= kFirstPileRef; --r)
+            if (InPlay(r)) {
+                shift(r);
+                translated = true;
+                return r;
+            }
+        return -1;
+    };
     incrementalOne = incrementalTwo = -1;
-    if (ref > kFirstPileRef) {
-        for (int r = ref - 1; r >= kFirstPileRef; --r)
-            if (InPlay(r)) {
-                shift(r);
-                firstCardHasBeenTranslated = true;
-                incrementalOne = r;
-                break;
-            }
-    }
-    if (ref > kFirstPileRef + 1 && incrementalOne != -1) {
-        for (int r = incrementalOne - 1; r >= kFirstPileRef; --r)
-            if (InPlay(r)) {
-                shift(r);
-                secondCardHasBeenTranslated = true;
-                incrementalTwo = r;
-                break;
-            }
-    }
+    if (ref > kFirstPileRef) incrementalOne = shiftNearestBelow(ref, firstCardHasBeenTranslated);
+    if (ref > kFirstPileRef + 1 && incrementalOne != -1)
+        incrementalTwo = shiftNearestBelow(incrementalOne, secondCardHasBeenTranslated);
     aCardHasBeenWithdrawn = true;
     hub.thereIsAVisibleCardNextToThePile = true;
 }
