@@ -239,7 +239,6 @@ public:
 
 private:
     bool BoardIsPaused() const;
-    void OpenTutorialBoxWith(const std::string& text);
 
 public:
 #include "core/hub_core_members.h"

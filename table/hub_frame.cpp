@@ -78,13 +78,6 @@ void GameManagerScript::IncreaseNumberOfMagicHandGiven() {
     if (!playerHasWon && !playerHasLost) ++numberOfMagicHandGiven;
 }
 
-void GameManagerScript::OpenTutorialBoxWith(const std::string& text) {
-    tutorialIsShown = false;
-    playerHasClosedTheTutorialBoxAndClickedSinceHeDid = true;
-    OpenTutorialBox();
-    start_routine(AnimateTutorialText(text, false, ""));
-}
-
 void GameManagerScript::TouchRaycast() {
     const engine::Input& in = engine::input();
     const bool touching = in.touch_count() > 0;
@@ -112,16 +105,17 @@ void GameManagerScript::TouchRaycast() {
             if (!paused) playerHasStartedPlaying = true;
             if (!anAnimationIsRunning && !currentPileDetails.empty() && !playerHasWon && !paused && pileManagerScript)
                 pileManagerScript->ToDoOnMouseDown(true);
-            if (currentPileDetails.empty() && lgScript) OpenTutorialBoxWith(lgScript->NoCardInPile());
+            if (currentPileDetails.empty() && lgScript) ShowMessageInTutorialBox(lgScript->NoCardInPile());
         } else if (hit->tag == "card") {
             if (!paused) playerHasStartedPlaying = true;
             if (anAnimationIsRunning) return;
             cardTouched = hit->object->get_component<CardManagerScript>();
             if (cardTouched) cardTouched->ToDoOnMouseDown();
         } else if (hit->tag == "vp") {
-            if (!playerHasWon && !playerHasLost && !paused && lgScript) OpenTutorialBoxWith(lgScript->PutAKingHere());
+            if (!playerHasWon && !playerHasLost && !paused && lgScript)
+                ShowMessageInTutorialBox(lgScript->PutAKingHere());
         } else if (hit->tag == "hp") {
-            if (!playerHasWon && !playerHasLost && !paused && lgScript) OpenTutorialBoxWith(lgScript->PutAnAce());
+            if (!playerHasWon && !playerHasLost && !paused && lgScript) ShowMessageInTutorialBox(lgScript->PutAnAce());
         }
     } else if (fingerIsDown && cardTouched) {
         cardTouched->ToDoOnMouseDrag();

@@ -43,5 +43,3 @@ std::string GameManagerScript::TransformCardValueIntIntoAString(engine::Object* 
     default: return name;
     }
 }
-
-void GameManagerScript::ShowMessageInTutorialBox(const std::string& text) { OpenTutorialBoxWith(text); }

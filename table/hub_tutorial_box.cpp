@@ -25,6 +25,13 @@ void GameManagerScript::OpenTutorialBox() {
                                                     0.3f));
 }
 
+void GameManagerScript::ShowMessageInTutorialBox(const std::string& text) {
+    tutorialIsShown = false;
+    playerHasClosedTheTutorialBoxAndClickedSinceHeDid = true;
+    OpenTutorialBox();
+    start_routine(AnimateTutorialText(text, false, ""));
+}
+
 engine::Routine GameManagerScript::AnimateTutorialText(std::string textOne, bool moreThanOneText, std::string textTwo) {
     if (tutorialIsShown || playerHasLost) co_return;
     tutorialIsShown = true;

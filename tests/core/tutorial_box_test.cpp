@@ -14,12 +14,7 @@ protected:
         hub().ClickOnCloseButtonTutorial();
     }
     // A message the standard way.
-    void Show(const std::string& text) {
-        hub().playerHasClosedTheTutorialBoxAndClickedSinceHeDid = true;
-        hub().tutorialIsShown = false;
-        hub().OpenTutorialBox();
-        hub().start_routine(hub().AnimateTutorialText(text, false, ""));
-    }
+    void Show(const std::string& text) { hub().ShowMessageInTutorialBox(text); }
     bool BoxOpen() { return hub().tutorialBox->active_self() && hub().tutorialBoxIsOpen; }
 };
 
