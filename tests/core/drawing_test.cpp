@@ -17,9 +17,7 @@ protected:
     void SetUp() override {
         setenv("SDL_VIDEODRIVER", "dummy", 0);
         BoardTest::SetUp();
-        engine::prefs().set_int("playerhasplayeddonce_version150", 1);
-        LoadBoard();
-        SettleFlights();
+        LoadSettledBoardForReturningPlayer();
         renderer = engine::make_offscreen_renderer();
     }
     // Draws the frame, saves it and reads back the pixel at a canvas point.

@@ -8,9 +8,7 @@ class PauseTest : public BoardTest {
 protected:
     void SetUp() override {
         BoardTest::SetUp();
-        engine::prefs().set_int("playerhasplayeddonce_version150", 1);
-        LoadBoard();
-        SettleFlights();
+        LoadSettledBoardForReturningPlayer();
     }
     CoreBoard& board() { return *hub().coreBoardScript; }
     bool PanelShown() { return board().pauseContainer->active_in_hierarchy(); }

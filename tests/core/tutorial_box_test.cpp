@@ -8,9 +8,7 @@ class TutorialBoxTest : public BoardTest {
 protected:
     void SetUp() override {
         BoardTest::SetUp();
-        engine::prefs().set_int("playerhasplayeddonce_version150", 1);
-        LoadBoard();
-        SettleFlights();
+        LoadSettledBoardForReturningPlayer();
         hub().ClickOnCloseButtonTutorial();
     }
     // A message the standard way.

@@ -89,6 +89,12 @@ protected:
         for (int i = 0; i < 60 * 10 && hub_->anAnimationIsRunning; ++i) Frames(1);
         Frames(2);
     }
+    // A player who has played before, on a dealt board whose flights have landed.
+    void LoadSettledBoardForReturningPlayer() {
+        engine::prefs().set_int("playerhasplayeddonce_version150", 1);
+        LoadBoard();
+        SettleFlights();
+    }
 
     // Screen pixel of a world point, through the board's camera.
     static engine::Vec2 ScreenOf(engine::Vec3 world) { return engine::Camera::main()->world_to_screen(world); }
