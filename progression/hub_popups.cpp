@@ -47,7 +47,7 @@ void GameManagerScript::ShowDialoguePopUp(engine::SpriteRef dialogueBoxPoUpImage
     // Opened again while it is up: the pause it found the first time stands, or the board
     // would stay paused once it closes.
     if (!(DialoguePopUp && DialoguePopUp->active_self()))
-        gameWasPausedWhenPopUpOpenned = coreBoardScript && coreBoardScript->gamePaused;
+        gameWasPausedWhenPopUpOpenned = BoardIsPaused();
     start_routine(ShowPopUp(DialoguePopUp, DialoguePopUpBg, true, true, false, false));
     if (dialoguePopUpText) dialoguePopUpText->text = popUpText;
     if (dialoguePopUpTopText) dialoguePopUpTopText->text = title;

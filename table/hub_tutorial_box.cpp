@@ -10,8 +10,7 @@ void GameManagerScript::OpenTutorialBox() {
         anImportantMessageIsBeingShown = false;
         open = true;
     } else {
-        const bool paused = coreBoardScript && coreBoardScript->gamePaused;
-        open = CoreStaticData::hasTutorial && !playerHasWon && !paused && !tutorialBoxIsOpen &&
+        open = CoreStaticData::hasTutorial && !playerHasWon && !BoardIsPaused() && !tutorialBoxIsOpen &&
                playerHasClosedTheTutorialBoxAndClickedSinceHeDid && !checkForLostThroughToDoOnHelpButtonIsBeingRun;
     }
     if (!open) return;
