@@ -239,6 +239,8 @@ public:
 
 private:
     bool BoardIsPaused() const;
+    // Sets both place flags for the card; true when it fits a foundation top or a column end.
+    bool CardFitsATopHPOrVP(int cardRefToCheck);
 
 public:
 #include "core/hub_core_members.h"

@@ -207,6 +207,12 @@ int GameManagerScript::CheckIfTheTestedCardCanBePutOnATopVP(int cardRefToCheck) 
     return kNoCard;
 }
 
+bool GameManagerScript::CardFitsATopHPOrVP(int cardRefToCheck) {
+    CheckIfTheTestedCardCanBePutOnATopHP(cardRefToCheck);
+    CheckIfTheTestedCardCanBePutOnATopVP(cardRefToCheck);
+    return cardCanBePutOnATopHP || cardCanBePutOnATopVP;
+}
+
 int GameManagerScript::CheckIfTheTestedCardCanBePutOnAnHPCardThatWouldBeConsideredAsAVPCard(int cardRefToCheck) {
     cardCanBePutOnAnHPCardIfTheSecondHPCardIsConsideredAsAVPCard = false;
     const CardManagerScript* card = CardAt(cardRefToCheck);
@@ -296,17 +302,13 @@ void GameManagerScript::CheckForAMatchBetweenTopVPcardsAndHPcards() {
 void GameManagerScript::CheckForAMatchBetweenTopCardOfPileAndOtherTopHPandVPCards() {
     if (!thereIsAVisibleCardNextToThePile || currentPileDetails.empty()) return;
     const int p = currentPileDetails.front().CurrentPileDetailsRef;
-    CheckIfTheTestedCardCanBePutOnATopHP(p);
-    CheckIfTheTestedCardCanBePutOnATopVP(p);
-    if (cardCanBePutOnATopHP || cardCanBePutOnATopVP) ShowMatchOnCard(p, false);
+    if (CardFitsATopHPOrVP(p)) ShowMatchOnCard(p, false);
 }
 
 // Draw one: the pile is recycled without limit, so every pile card counts.
 void GameManagerScript::CheckForAMatchBetweenPileCardsAndVPandHPCards() {
     for (const CurrentPileDetails& d : currentPileDetails) {
-        CheckIfTheTestedCardCanBePutOnATopHP(d.CurrentPileDetailsRef);
-        CheckIfTheTestedCardCanBePutOnATopVP(d.CurrentPileDetailsRef);
-        if (cardCanBePutOnATopHP || cardCanBePutOnATopVP) {
+        if (CardFitsATopHPOrVP(d.CurrentPileDetailsRef)) {
             ShowMatchOnPile();
             return;
         }
@@ -317,9 +319,7 @@ void GameManagerScript::CheckForAMatchBetweenPileCardsAndVPandHPCards() {
 void GameManagerScript::CheckForAMatchBetweenPileCardsAndVPandHPCardsWithThreeCardsWithdrawn() {
     UpdateCurrentPileDetailsWithThreeCardsToWithdraw();
     for (int ref : currentPileDetailsWithThreeCardsToWithdraw) {
-        CheckIfTheTestedCardCanBePutOnATopHP(ref);
-        CheckIfTheTestedCardCanBePutOnATopVP(ref);
-        if (cardCanBePutOnATopHP || cardCanBePutOnATopVP) {
+        if (CardFitsATopHPOrVP(ref)) {
             ShowMatchOnPile();
             return;
         }
