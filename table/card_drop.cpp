@@ -1,8 +1,10 @@
 // The first half of the drop routine: the eleven drop points, the choice of target,
 // the Klondike legality rules, putting refused cards back and explaining the refusal.
 #include <string>
+#include <vector>
 
 #include "localization/language_script.h"
+#include "table/card_grid.h"
 #include "table/card_manager_script.h"
 #include "table/game_manager_script.h"
 
@@ -38,6 +40,12 @@ std::string SuitPhrase(const LanguageScript& lg, int suit) {
     case 3: return lg.OfHeart();
     default: return {};
     }
+}
+
+// Value of the top card of column x, given the column lengths the hub last worked out; -1 when none.
+int TopValue(const std::vector<int>& lengths, const CardGrid& grid, int x) {
+    const int length = x >= 0 && x < static_cast<int>(lengths.size()) ? lengths[x] : 0;
+    return grid.value(x, length - 1);
 }
 
 }  // namespace
@@ -124,8 +132,7 @@ void CardManagerScript::CheckIfMoveIsPossible() {
         if (theVPIsEmpty) {
             moveIsPossible = cardDroppedIsAKing;
         } else if (!cardDroppedIsAKing) {
-            const int length = c < static_cast<int>(hub.currentLenghtOfVP.size()) ? hub.currentLenghtOfVP[c] : 0;
-            const int t = hub.cardsVPGrid.value(c, length - 1);
+            const int t = TopValue(hub.currentLenghtOfVP, hub.cardsVPGrid, c);
             moveIsPossible = t >= 0 && (v % 26 - 12 == t % 26 || v % 26 + 14 == t % 26);
         }
     } else if (cardIsDroppedOnAnHP && !multipleCardsAreDroppedOnAnHP) {
@@ -134,8 +141,7 @@ void CardManagerScript::CheckIfMoveIsPossible() {
             moveIsPossible = cardDroppedIsAnAs;
         } else if (!cardDroppedIsAnAs) {
             hub.DetermineHPCurrentLength();
-            const int length = f < static_cast<int>(hub.currentLenghtOfHP.size()) ? hub.currentLenghtOfHP[f] : 0;
-            const int t = hub.cardsHPGrid.value(f, length - 1);
+            const int t = TopValue(hub.currentLenghtOfHP, hub.cardsHPGrid, f);
             moveIsPossible = t >= 0 && v == t + 1;
         }
     }
@@ -196,8 +202,7 @@ void CardManagerScript::ShowTutorialToExplainTheReasonWhyTheCardWasPutBackAtItsI
         if (theVPIsEmpty) {
             message = lg.OnlyKings();
         } else {
-            const int length = target < static_cast<int>(hub.currentLenghtOfVP.size()) ? hub.currentLenghtOfVP[target] : 0;
-            tmpCardValueTheCardIsDroppedOn = hub.cardsVPGrid.value(target, length - 1);
+            tmpCardValueTheCardIsDroppedOn = TopValue(hub.currentLenghtOfVP, hub.cardsVPGrid, target);
             theCardWasDroppedOnAnAce = tmpCardValueTheCardIsDroppedOn % 13 == 0;
             if (theCardWasDroppedOnAnAce) {
                 message = lg.CantPutCardOnAce();
@@ -211,8 +216,7 @@ void CardManagerScript::ShowTutorialToExplainTheReasonWhyTheCardWasPutBackAtItsI
             message = lg.OnlyAces();
         } else {
             hub.DetermineHPCurrentLength();
-            const int length = target < static_cast<int>(hub.currentLenghtOfHP.size()) ? hub.currentLenghtOfHP[target] : 0;
-            tmpCardValueTheCardIsDroppedOn = hub.cardsHPGrid.value(target, length - 1);
+            tmpCardValueTheCardIsDroppedOn = TopValue(hub.currentLenghtOfHP, hub.cardsHPGrid, target);
             theCardWasDroppedOnAKing = tmpCardValueTheCardIsDroppedOn % 13 == 12;
             if (theCardWasDroppedOnAKing) {
                 message = lg.CantPutOnKing();
