@@ -15,12 +15,6 @@
 
 namespace {
 
-// Forward Fisher-Yates: position i takes an element drawn from [i, n).
-void Shuffle(std::vector<int>& list) {
-    const int n = static_cast<int>(list.size());
-    for (int i = 0; i < n; ++i) std::swap(list[i], list[engine::random().range(i, n)]);
-}
-
 engine::Object* Spawn(const engine::Template& t, const std::string& name) {
     engine::Object* o = t ? engine::world().instantiate(t) : engine::world().create(name);
     o->name = name;
@@ -35,7 +29,7 @@ void GameManagerScript::SetLevelValuesForLenghtOfVP() {
     ValuesForLenghtOfVP = {1, 2, 3, 4, 5, 6, 7};
     std::vector<int> values(52);
     std::iota(values.begin(), values.end(), 0);
-    Shuffle(values);
+    engine::random().shuffle(values);
     for (int k = 0; k < 7; ++k) VPDetails[k] = values[k];
     HPDetails = {-1, -1, -1, -1};
 }
@@ -77,7 +71,7 @@ void GameManagerScript::RearrangeDeckWithHPAndVPDetails() {
     std::vector<int> rest;
     for (int v = 0; v < 52; ++v)
         if (std::find(VPDetails.begin(), VPDetails.end(), v) == VPDetails.end()) rest.push_back(v);
-    Shuffle(rest);
+    engine::random().shuffle(rest);
     std::size_t next = 0;
     int ref = 0;
     for (int c = 0; c < 7; ++c)

@@ -3,6 +3,8 @@
 // goes through it, so a fixed seed makes a whole run reproducible.
 #include <cstdint>
 #include <random>
+#include <utility>
+#include <vector>
 
 namespace engine {
 
@@ -28,6 +30,14 @@ public:
 
     // A float in [0, 1].
     float value() { return range(0.0f, 1.0f); }
+
+    // The game's shuffle, forward Fisher-Yates: for each i in turn, swap with a draw from [i, n).
+    // The deal and the winnable-deal generator both use it, so they make the same decks.
+    template <class T>
+    void shuffle(std::vector<T>& list) {
+        const int n = static_cast<int>(list.size());
+        for (int i = 0; i < n; ++i) std::swap(list[i], list[range(i, n)]);
+    }
 
 private:
     std::mt19937_64 gen_;

@@ -5,21 +5,16 @@
 
 namespace solver {
 
-void shuffle(std::vector<int>& values, engine::Random& random) {
-    const int n = static_cast<int>(values.size());
-    for (int i = 0; i < n; ++i) std::swap(values[i], values[random.range(i, n)]);
-}
-
 std::array<int, kCards> deal_cards(engine::Random& random) {
     std::vector<int> all(kCards);
     for (int v = 0; v < kCards; ++v) all[v] = v;
-    shuffle(all, random);
+    random.shuffle(all);
     const std::vector<int> ends(all.begin(), all.begin() + kColumns);
 
     std::vector<int> rest;
     for (int v = 0; v < kCards; ++v)
         if (std::find(ends.begin(), ends.end(), v) == ends.end()) rest.push_back(v);
-    shuffle(rest, random);
+    random.shuffle(rest);
 
     std::array<int, kCards> deal{};
     int ref = 0;

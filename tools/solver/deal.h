@@ -8,9 +8,6 @@
 
 namespace solver {
 
-// For i from 0 to n - 1: swap element i with one drawn from [i, n).
-void shuffle(std::vector<int>& values, engine::Random& random);
-
 // A full deal in card-ref order: the first shuffle of all 52 values picks the
 // seven column ends, the second shuffle of the other 45 fills the face-down
 // rows column by column and then the draw pile.
