@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "engine/platform/screen.h"
-#include "engine/render/sprite.h"
 #include "engine/scene/object.h"
 
 namespace engine {
@@ -15,11 +14,6 @@ std::vector<Camera*>& cameras() {
     return list;
 }
 }  // namespace
-
-SpriteLibrary& sprites() {
-    static SpriteLibrary lib;
-    return lib;
-}
 
 void Camera::on_create() { cameras().push_back(this); }
 void Camera::on_destroy() { std::erase(cameras(), this); }
