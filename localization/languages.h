@@ -1,5 +1,5 @@
 #pragma once
-// The 23 languages of the game. Their order is the column order of the message
+// The 23 languages of the game. SupportedLanguages is the column order of the message
 // catalogue and of the label tables, so an index found here selects a column in both.
 #include <array>
 #include <string_view>
@@ -21,3 +21,11 @@ constexpr int LanguageIndex(std::string_view name) {
     }
     return 0;
 }
+
+// The order of the language pop-up's buttons and boxes: the picker's alone, never a column.
+inline constexpr std::array<std::string_view, kLanguageCount> LanguagePickerOrder = {
+    "English",   "German",   "Spanish", "French", "Italian",           "Portuguese",
+    "Korean",    "Japanese", "Russian", "ChineseSimplified",           "ChineseTraditional",
+    "Turkish",   "Polish",   "Thai",    "Indonesian", "Malay",         "Hungarian",
+    "Bulgarian", "Romanian", "Czech",   "Greek",  "Vietnamese",        "Croatian",
+};

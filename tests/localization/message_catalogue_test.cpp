@@ -5,7 +5,9 @@
 #include <limits>
 #include <optional>
 #include <ostream>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "localization/languages.h"
 #include "localization/message_catalogue.h"
@@ -98,6 +100,23 @@ TEST(LanguageIndex, AnythingElseIsEnglish) {
                              "ChineseSimplified\n", "Englis", "Croatia"}) {
         EXPECT_EQ(LanguageIndex(name), 0) << '"' << name << '"';
     }
+}
+
+// The picker's buttons hold every language once; its order agrees with the table order
+// only at English, French, Korean and from Turkish on.
+TEST(LanguagePickerOrder, IsAnOrderOfTheSupportedLanguages) {
+    std::set<int> columns;
+    std::vector<int> same_place;
+    for (int i = 0; i < kLanguageCount; ++i) {
+        const int column = LanguageIndex(LanguagePickerOrder[i]);
+        EXPECT_EQ(SupportedLanguages[column], LanguagePickerOrder[i]);
+        columns.insert(column);
+        if (column == i) same_place.push_back(i);
+    }
+    EXPECT_EQ(columns.size(), static_cast<std::size_t>(kLanguageCount));
+    EXPECT_EQ(same_place, (std::vector<int>{0, 3, 6, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22}));
+    EXPECT_EQ(LanguagePickerOrder[1], "German");
+    EXPECT_EQ(LanguagePickerOrder[4], "Italian");
 }
 
 }  // namespace
