@@ -14,22 +14,11 @@ import argparse
 import re
 import sys
 
+from tsv_tables import DataError, cpp_string, read_languages, read_rows, unescape, write_generated
+
 IDENTIFIER = re.compile(r"[A-Z][A-Za-z0-9]*\Z")
 PARAMETER = re.compile(r"(int|text) ([a-z][a-z0-9]*)\Z")
 ENGLISH_BY_DESIGN = "-"
-
-
-class DataError(Exception):
-    pass
-
-
-def read_languages(header_path):
-    with open(header_path, encoding="utf-8") as f:
-        text = f.read()
-    match = re.search(r"SupportedLanguages\s*=\s*\{(.*?)\};", text, re.S)
-    if not match:
-        raise DataError(f"{header_path}: SupportedLanguages not found")
-    return re.findall(r'"([^"]*)"', match.group(1))
 
 
 def parse_parameters(text):
@@ -63,12 +52,8 @@ def parse_cell(cell, params):
     while i < len(cell):
         c = cell[i]
         if c == "\\":
-            escape = cell[i + 1 : i + 2]
-            replacement = {"n": "\n", "t": "\t", "s": " ", "\\": "\\"}.get(escape)
-            if replacement is None:
-                raise DataError(f"unknown escape \\{escape} (use \\n, \\t, \\s or \\\\)")
+            replacement, i = unescape(cell, i)
             literal.append(replacement)
-            i += 2
         elif cell.startswith("{{", i) or cell.startswith("}}", i):
             literal.append(c)
             i += 2
@@ -97,31 +82,7 @@ def parse_cell(cell, params):
 
 
 def read_table(path, languages, rows, seen):
-    expected_header = ["accessor", "parameters"] + languages
-    try:
-        with open(path, encoding="utf-8", newline="") as f:
-            lines = f.read().split("\n")
-    except UnicodeDecodeError as e:
-        raise DataError(f"{path}: not UTF-8 ({e.reason} at byte {e.start})")
-    if lines and lines[-1] == "":
-        lines.pop()
-    if not lines:
-        raise DataError(f"{path}: empty file")
-    for number, line in enumerate(lines, start=1):
-        where = f"{path}:{number}"
-        if "\r" in line:
-            raise DataError(f"{where}: carriage return; save the file with LF line ends")
-        fields = line.split("\t")
-        if number == 1:
-            if fields != expected_header:
-                raise DataError(f"{where}: the header must be {' '.join(expected_header)}")
-            continue
-        if line == "" or line.startswith("#"):
-            continue
-        if len(fields) != len(expected_header):
-            raise DataError(f"{where}: {len(fields)} columns, the header has {len(expected_header)}")
-        if line != line.rstrip(" "):
-            raise DataError(f"{where}: blank at the end of the line; write a trailing blank as \\s")
+    for where, fields in read_rows(path, ["accessor", "parameters"] + languages):
         name, signature, cells = fields[0], fields[1], fields[2:]
         try:
             if not IDENTIFIER.match(name):
@@ -141,29 +102,6 @@ def read_table(path, languages, rows, seen):
         except DataError as e:
             raise DataError(f"{where}: {e}")
         rows.append((name, params, templates))
-
-
-def cpp_string(text):
-    out = ['"']
-    previous = ""
-    for c in text:
-        if c == "\\":
-            out.append("\\\\")
-        elif c == '"':
-            out.append('\\"')
-        elif c == "\n":
-            out.append("\\n")
-        elif c == "\t":
-            out.append("\\t")
-        elif c == "?" and previous == "?":
-            out.append("\\?")
-        elif ord(c) < 0x20 or ord(c) == 0x7F:
-            out.append(f"\\{ord(c):03o}")
-        else:
-            out.append(c)
-        previous = c
-    out.append('"')
-    return "".join(out)
 
 
 def emit(rows, languages):
@@ -215,18 +153,15 @@ def main():
     parser.add_argument("--output", required=True)
     parser.add_argument("tables", nargs="+")
     args = parser.parse_args()
-    try:
+
+    def build():
         languages = read_languages(args.languages)
         rows, seen = [], {}
         for path in args.tables:
             read_table(path, languages, rows, seen)
-    except (DataError, OSError) as e:
-        print(f"error: {e}", file=sys.stderr)
-        return 1
-    text = emit(rows, languages)
-    with open(args.output, "w", encoding="utf-8", newline="\n") as f:
-        f.write(text)
-    return 0
+        return emit(rows, languages)
+
+    return write_generated(args.output, build)
 
 
 if __name__ == "__main__":

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
 #include <limits>
 #include <map>
 #include <set>
@@ -13,6 +12,7 @@
 #include <vector>
 
 #include "accessor_table.h"
+#include "expectations_file.h"
 #include "localization/languages.h"
 #include "localization/message_catalogue.h"
 
@@ -34,20 +34,9 @@ struct Expectation {
 };
 
 std::vector<Expectation> ReadExpectations() {
-    std::ifstream in(QUILLMERE_EXPECTED_MESSAGES);
-    EXPECT_TRUE(in) << "cannot open " << QUILLMERE_EXPECTED_MESSAGES;
     std::vector<Expectation> out;
-    std::string line;
-    for (int number = 1; std::getline(in, line); ++number) {
-        if (line.empty() || line[0] == '#') continue;
-        std::size_t a = line.find('\t');
-        std::size_t b = a == std::string::npos ? a : line.find('\t', a + 1);
-        if (b == std::string::npos) {
-            ADD_FAILURE() << "expected_messages.txt:" << number << ": not three fields";
-            continue;
-        }
-        out.push_back({number, line.substr(0, a), line.substr(a + 1, b - a - 1), line.substr(b + 1)});
-    }
+    for (auto& l : expectations::Read(QUILLMERE_EXPECTED_MESSAGES))
+        out.push_back({l.number, std::move(l.what), std::move(l.language), std::move(l.notation)});
     return out;
 }
 

@@ -1,0 +1,3 @@
+#include "localization/label_table.h"
+
+#include "label_table_data.inc"
