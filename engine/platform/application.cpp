@@ -1,5 +1,7 @@
 #include "engine/platform/application.h"
 
+#include <SDL2/SDL_locale.h>
+#include <SDL2/SDL_stdinc.h>
 #include <spawn.h>
 #include <sys/wait.h>
 
@@ -115,14 +117,27 @@ std::string language_from_locale(const std::string& locale) {
     return "Unknown";
 }
 
+std::string device_language(const std::vector<std::string>& preferred_locales,
+                            const std::vector<const char*>& posix_values) {
+    if (!preferred_locales.empty()) return language_from_locale(preferred_locales.front());
+    for (const char* v : posix_values)
+        if (v && *v) return language_from_locale(v);
+    return "English";
+}
+
 std::string Application::system_language() const {
     if (!language_override_.empty()) return language_override_;
-    // POSIX order: the first of these that is set and not empty decides.
-    for (const char* var : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-        const char* v = std::getenv(var);
-        if (v && *v) return language_from_locale(v);
+    // SDL asks the desktop (on Linux its LANG and LANGUAGE); null when it knows nothing.
+    std::vector<std::string> preferred;
+    if (SDL_Locale* locales = SDL_GetPreferredLocales()) {
+        for (const SDL_Locale* l = locales; l->language; ++l) {
+            if (!*l->language) continue;
+            preferred.push_back(l->country && *l->country ? std::string(l->language) + "_" + l->country
+                                                          : std::string(l->language));
+        }
+        SDL_free(locales);
     }
-    return "English";
+    return device_language(preferred, {std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"), std::getenv("LANG")});
 }
 
 std::string Application::identifier() const {

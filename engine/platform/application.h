@@ -2,6 +2,7 @@
 // Application services: opening web pages, quitting, the device language,
 // the application identifier and the screen.
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -29,10 +30,9 @@ public:
         last_url_.clear();
     }
 
-    // The device language as the platform's English name, from LC_ALL, LC_MESSAGES or LANG:
-    // "English", "French", "ChineseSimplified", "ChineseTraditional", "Chinese" (no region or script),
-    // "SerboCroatian", ... and "Unknown" for a language without a name (Malay and Croatian among them).
-    // "C", "POSIX" and an unset locale are "English". An override (--language) wins over the locale.
+    // The device language as the platform's English name (see device_language), from the desktop's
+    // preferred locales as SDL reports them, else from LC_ALL, LC_MESSAGES or LANG. An override
+    // (--language) wins over the locale.
     std::string system_language() const;
     void set_language_override(const std::string& name) { language_override_ = name; }
 
@@ -54,7 +54,16 @@ private:
     std::string language_override_;
 };
 
-// The platform's name for a POSIX locale name such as "pt_BR.UTF-8" or "zh-Hant".
+// The platform's name for a POSIX locale name such as "pt_BR.UTF-8" or "zh-Hant": "English",
+// "French", "ChineseSimplified", "ChineseTraditional", "Chinese" (no region or script),
+// "SerboCroatian", ... and "Unknown" for a language without a name (Malay and Croatian among
+// them). "C", "POSIX" and the empty name are "English".
 std::string language_from_locale(const std::string& locale);
+
+// The device language from the desktop's locale: the first of its preferred locales, most
+// wanted first ("de_DE", "fr"), else the first of posix_values (LC_ALL, LC_MESSAGES, LANG in
+// that order) that is set and not empty; "English" when there is none.
+std::string device_language(const std::vector<std::string>& preferred_locales,
+                            const std::vector<const char*>& posix_values);
 
 }  // namespace engine

@@ -8,7 +8,9 @@
 #include <fstream>
 #include <map>
 #include <optional>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "engine/platform/screen.h"
 #include "engine/platform/settings.h"
@@ -123,26 +125,61 @@ TEST(Language, FromLocaleNames) {
     }
 }
 
-TEST_F(ApplicationTest, SystemLanguageFollowsPosixOrderAndTheOverride) {
+TEST(Language, DeviceLanguageFromPreferredLocalesThenPosixValues) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> preferred;
+        std::vector<const char*> posix;  // LC_ALL, LC_MESSAGES, LANG
+        const char* name;
+    };
+    const Case cases[] = {
+        {"nothing known", {}, {nullptr, nullptr, nullptr}, "English"},
+        {"empty values count as unset", {}, {"", "", ""}, "English"},
+        {"first preferred locale", {"pt_BR", "en"}, {"de_DE.UTF-8", nullptr, nullptr}, "Portuguese"},
+        {"an unnamed first locale decides", {"nl_NL", "fr"}, {nullptr, nullptr, nullptr}, "Dutch"},
+        {"LC_ALL first", {}, {"ja_JP.UTF-8", "ko_KR.UTF-8", "de_DE.UTF-8"}, "Japanese"},
+        {"then LC_MESSAGES", {}, {"", "ko_KR.UTF-8", "de_DE.UTF-8"}, "Korean"},
+        {"then LANG", {}, {nullptr, nullptr, "el_GR.UTF-8"}, "Greek"},
+        {"C locale", {}, {nullptr, nullptr, "C.UTF-8"}, "English"},
+        {"zh-TW", {"zh_TW"}, {}, "ChineseTraditional"},
+        {"zh-HK", {"zh-HK"}, {}, "ChineseTraditional"},
+        {"zh-Hant", {"zh-Hant"}, {}, "ChineseTraditional"},
+        {"zh-CN", {"zh-CN"}, {}, "ChineseSimplified"},
+        {"zh-SG", {"zh_SG"}, {}, "ChineseSimplified"},
+        {"zh-Hans", {"zh-Hans"}, {}, "ChineseSimplified"},
+        {"bare zh", {"zh"}, {}, "Chinese"},
+        {"Malay has no name", {"ms_MY"}, {}, "Unknown"},
+        {"Croatian has no name", {}, {nullptr, nullptr, "hr_HR.UTF-8"}, "Unknown"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(engine::device_language(c.preferred, c.posix), c.name);
+    }
+}
+
+// SDL reports the desktop's preferred locales (its hint, else LANG and LANGUAGE on Linux);
+// when it knows none (LANG unset or "C"), the POSIX variables decide in their own order.
+TEST_F(ApplicationTest, SystemLanguageAsksSdlThenThePosixVariablesAndTheOverrideWins) {
     EnvGuard env;
-    env.set("LC_ALL", nullptr);
-    env.set("LC_MESSAGES", nullptr);
-    env.set("LANG", nullptr);
+    for (const char* var : {"SDL_PREFERRED_LOCALES", "LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) env.set(var, nullptr);
     EXPECT_EQ(app().system_language(), "English");
 
-    env.set("LANG", "de_DE.UTF-8");
-    EXPECT_EQ(app().system_language(), "German");
     env.set("LC_MESSAGES", "ja_JP.UTF-8");
-    EXPECT_EQ(app().system_language(), "Japanese");
-    env.set("LC_ALL", "");  // empty counts as unset
     EXPECT_EQ(app().system_language(), "Japanese");
     env.set("LC_ALL", "zh_TW.UTF-8");
     EXPECT_EQ(app().system_language(), "ChineseTraditional");
+    env.set("LANG", "C");
+    EXPECT_EQ(app().system_language(), "ChineseTraditional") << "SDL knows nothing of C";
+
+    env.set("LANG", "de_DE.UTF-8");
+    EXPECT_EQ(app().system_language(), "German") << "SDL reads LANG before LC_ALL counts";
+    env.set("SDL_PREFERRED_LOCALES", "pt_BR,en");
+    EXPECT_EQ(app().system_language(), "Portuguese");
 
     app().set_language_override("Croatian");
     EXPECT_EQ(app().system_language(), "Croatian");
     app().set_language_override("");
-    EXPECT_EQ(app().system_language(), "ChineseTraditional");
+    EXPECT_EQ(app().system_language(), "Portuguese");
 }
 
 TEST_F(ApplicationTest, OpenUrlRefusesAnythingButWebAddresses) {
