@@ -29,6 +29,7 @@ class PileManagerScript;
 class LanguageScript;
 class CoreBoard;
 class CorePauseMenu;
+class CoreMessageQuillmere;
 
 // Progress of an animation over 0..1, as the scene's curves give it.
 using AnimationCurveFn = std::function<float(float)>;
@@ -244,6 +245,10 @@ private:
 
 public:
 #include "core/hub_core_members.h"
+#include "core/hub_inbox_members.h"
+#include "progression/pending_coins_members.h"
+#include "progression/pending_race_members.h"
+#include "localization/pending_languages_members.h"
 #include "progression/hub_progression_members.h"
 #include "table/hub_tutorial_members.h"
 #include "table/hub_play_members.h"
