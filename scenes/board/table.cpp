@@ -4,6 +4,7 @@
 #include <numbers>
 #include <string>
 
+#include "assets/deals/winnable_deals.h"
 #include "engine/audio/audio.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
@@ -14,10 +15,6 @@
 #include "table/card_manager_script.h"
 #include "table/game_manager_script.h"
 #include "table/pile_manager_script.h"
-#if __has_include("assets/deals/winnable_deals.h") && defined(QUILLMERE_DEALS_LINKED)
-#include "assets/deals/winnable_deals.h"
-#define QUILLMERE_HAS_DEALS 1
-#endif
 
 namespace game {
 
@@ -106,9 +103,7 @@ void build_table(engine::World& world, GameManagerScript& hub) {
         return o;
     };
 
-#if QUILLMERE_HAS_DEALS
     hub.winableAllGameType = {assets::winnable_deals_json(false), assets::winnable_deals_json(true)};
-#endif
 
     // Flights ease in and out from 0 to 1; shakes and wobbles swing once and come back to 0.
     hub.moveCurve = [](float t) { return t * t * (3 - 2 * t); };
