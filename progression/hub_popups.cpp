@@ -20,7 +20,7 @@ engine::Routine GameManagerScript::ShowPopUp(engine::Object* popUpToDisplay, eng
     if (popUpToDisplay) {
         popUpToDisplay->rect.anchored_position = {800, 0};
         start_routine(CoreStaticMove::MoveObjectFromAToB(
-            popUpToDisplay, {0, 0}, coreBoardScript ? coreBoardScript->MoveWithBounce : AnimationCurveFn{}, 0.4f));
+            popUpToDisplay, {0, 0}, coreBoardScript ? coreBoardScript->MoveWithBounce : engine::AnimationCurveFn{}, 0.4f));
     }
     co_await engine::seconds(0.7);
     anAnimationIsRunning = false;
@@ -33,7 +33,7 @@ engine::Routine GameManagerScript::HidePopUp(engine::Object* popUpToHide, engine
     if (BackgroundNeeded && background) start_routine(CoreStaticMove::ChangeObjectOpacity(background, false, 0.0f, 0.7f));
     if (popUpToHide)
         start_routine(CoreStaticMove::MoveObjectFromAToB(
-            popUpToHide, {-800, 0}, coreBoardScript ? coreBoardScript->LeaveWithBounce : AnimationCurveFn{}, 0.4f));
+            popUpToHide, {-800, 0}, coreBoardScript ? coreBoardScript->LeaveWithBounce : engine::AnimationCurveFn{}, 0.4f));
     co_await engine::seconds(0.7);
     if (popUpToHide) popUpToHide->set_active(false);
     anAnimationIsRunning = false;

@@ -5,7 +5,6 @@
 // hub_*.cpp files of the other subsystems); their members come in through the fragments
 // included at the end of the class body.
 #include <array>
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,6 +18,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/math.h"
 #include "engine/scene/world.h"
+#include "engine/ui/animation_curve.h"
 #include "engine/ui/text.h"
 #include "table/board_records.h"
 #include "table/card_grid.h"
@@ -29,9 +29,6 @@ class PileManagerScript;
 class LanguageScript;
 class CoreBoard;
 class CorePauseMenu;
-
-// Progress of an animation over 0..1, as the scene's curves give it.
-using AnimationCurveFn = std::function<float(float)>;
 
 class GameManagerScript : public engine::Component {
 public:
@@ -218,7 +215,7 @@ public:
     engine::Text* congratsTextUI = nullptr;          // scene
 
     // ---- Card flights, shakes, wobble, re-spacing and the sound call (hub_flights.cpp) ----
-    engine::Routine MoveInput(engine::Object* card, float x, float y, float z, AnimationCurveFn ac, bool isEnd, int rank,
+    engine::Routine MoveInput(engine::Object* card, float x, float y, float z, engine::AnimationCurveFn ac, bool isEnd, int rank,
                               bool isMoveAtTheVeryStart);
     engine::Routine ShakeInput(engine::Transform* trans);
     engine::Routine TiltInput(engine::Transform* trans);
@@ -234,7 +231,7 @@ public:
     bool checkForLostThroughToDoOnHelpButtonIsBeingRun = false;
     bool makeCardsGoDirectlyHasBeenActivated = false;
     bool playerIsClickingOnAShakingCardorPile = false;
-    AnimationCurveFn moveCurve, shakeCurve;  // scene
+    engine::AnimationCurveFn moveCurve, shakeCurve;  // scene
     engine::AudioClipRef startAGame, moveCardToHPSound, tiltSound;  // scene
 
 private:
