@@ -1,6 +1,7 @@
 // Members of the board hub (GameManagerScript) that belong to the game's
 // progression and its screens. Included inside the class body of table/game_manager_script.h.
 
+public:
     // ---- Pop-up presentation and dialogue (progression/hub_popups.cpp) ----
     // Slides a panel in from the right, optionally dimming a backdrop and pausing the board;
     // the caller starts the routine on the hub.

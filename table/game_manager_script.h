@@ -239,7 +239,7 @@ private:
     // Sets both place flags for the card; true when it fits a foundation top or a column end.
     bool CardFitsATopHPOrVP(int cardRefToCheck);
 
-public:
+    // Each fragment opens with its own access specifier.
 #include "core/hub_core_members.h"
 #include "progression/hub_progression_members.h"
 #include "table/hub_tutorial_members.h"
