@@ -1,6 +1,7 @@
 // The board's start-up: one fixed sequence that takes the table from nothing to a dealt game.
 #include "core/core_board.h"
 #include "core/core_pause_menu.h"
+#include "core/store_keys.h"
 #include "engine/platform/screen.h"
 #include "engine/storage/pref_store.h"
 #include "table/card_manager_script.h"
@@ -30,7 +31,7 @@ void GameManagerScript::SetUpGame() {
     tNMC1 = 0;
     tNMC2 = 0;
     tNW = CoreStaticData::ThreeCardsWithdrawn ? 3 : 1;
-    const bool dailyChallenge = engine::prefs().has("DCgame");
+    const bool dailyChallenge = engine::prefs().has(keys::kDailyChallengeGame);
     numberOfMinutes = dailyChallenge ? 5 : 0;
     thereIsATimerForThatLevel = dailyChallenge;
 
@@ -144,8 +145,8 @@ void GameManagerScript::SetUpGame() {
 
 void GameManagerScript::CreateFilePlayerHasPlayedOnceForOlderVersions() {
     auto& p = engine::prefs();
-    if (p.has("playerhasplayeddonce")) p.set_int("playerhasplayeddonce_version140", 1);
-    if (p.has("playerhasplayeddonce_version140")) p.set_int("playerhasplayeddonce_version150", 1);
+    if (p.has(keys::kPlayerHasPlayedOnce)) p.set_int(keys::kPlayerHasPlayedOnceVersion140, 1);
+    if (p.has(keys::kPlayerHasPlayedOnceVersion140)) p.set_int(keys::kPlayerHasPlayedOnceVersion150, 1);
 }
 
 void GameManagerScript::DetectDeviceType() {
@@ -158,7 +159,7 @@ void GameManagerScript::SetOptionsTheFirstTimeThePlayerPlay() {
     CorePauseMenu* menu = corePauseMenuScript;
     if (!menu) return;
     auto& p = engine::prefs();
-    if (!p.has("playerhasplayeddonce_version150")) {
+    if (!p.has(keys::kPlayerHasPlayedOnceVersion150)) {
         CoreStaticData::hasMusic = true;
         CoreStaticData::hasSound = true;
         menu->ToggleMusic();
@@ -166,7 +167,8 @@ void GameManagerScript::SetOptionsTheFirstTimeThePlayerPlay() {
         menu->ToggleCardsWithdrawn();
         menu->ToggleGameDifficulty();
         menu->ToggleNotifications();
-    } else if (p.has("numberoftimetheappwaslaunched") && p.get_int("numberoftimetheappwaslaunched") == 3 &&
+    } else if (p.has(keys::kNumberOfTimeTheAppWasLaunched) &&
+               p.get_int(keys::kNumberOfTimeTheAppWasLaunched) == 3 &&
                !CoreStaticData::hasNotifications) {
         menu->ToggleNotifications();  // the inbox comes on at the third launch
     }
@@ -177,5 +179,5 @@ void GameManagerScript::SetAudioSource() { audio = object().get_component<engine
 
 void GameManagerScript::CreateFilePlayerHasPlayedOnce() {
     auto& p = engine::prefs();
-    if (!p.has("playerhasplayeddonce_version150")) p.set_int("playerhasplayeddonce_version150", 166);
+    if (!p.has(keys::kPlayerHasPlayedOnceVersion150)) p.set_int(keys::kPlayerHasPlayedOnceVersion150, 166);
 }
