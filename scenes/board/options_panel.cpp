@@ -12,6 +12,9 @@ namespace {
 const engine::Color kText = engine::Color::rgb(250, 246, 232);
 const engine::Color kDark = engine::Color::rgb(40, 30, 10);
 
+// The option captions stay on one line, left-aligned beside their switches.
+const ui::TextStyle kOptionCaption{.size = 26, .color = kText, .align = engine::TextAlign::MiddleLeft, .wrap = false};
+
 struct OptionRow {
     const char* name;
     const char* caption;  // label row
@@ -24,29 +27,30 @@ struct OptionRow {
 
 void build_options_panel(engine::World& world, engine::Object* canvas, CoreBoard& board, CorePauseMenu& menu,
                          GameManagerScript& hub) {
-    using core_ui::Label;
-    using core_ui::Rect;
+    using ui::Label;
+    using ui::Rect;
 
-    engine::Object* container = core_ui::Stretch(world, canvas, "PauseContainer");
+    engine::Object* container = ui::Stretch(world, canvas, "PauseContainer");
     board.pauseContainer = container;
 
-    engine::Object* bg = core_ui::Stretch(world, container, "PauseBG");
-    core_ui::Picture(bg, "", {0, 0, 0, 0.6f}, true);  // takes the touches behind the panel
+    engine::Object* bg = ui::Stretch(world, container, "PauseBG");
+    ui::Fill(bg, {0, 0, 0, 0.6f}, true);  // takes the touches behind the panel
     board.pauseBG = bg;
 
-    engine::Object* body = core_ui::Stretch(world, container, "PauseBody");
+    engine::Object* body = ui::Stretch(world, container, "PauseBody");
     board.pauseBody = body;
 
     engine::Object* panel = Rect(world, body, "Panel", {0.5f, 0.5f}, {0, 0}, {700, 960});
-    core_ui::Picture(panel, core_art::kPanel, {}, true);
+    ui::Picture(panel, core_art::kPanel, true);
 
     // Labels 28 and 29: the title and the opening text.
-    Label(world, panel, "Title", {0.5f, 0.5f}, {0, 410}, {600, 80}, "Options\n", 48, kText, engine::FontStyle::Bold);
+    Label(world, panel, "Title", {0.5f, 0.5f}, {0, 410}, {600, 80}, "Options\n",
+          {.size = 48, .color = kText, .weight = engine::FontStyle::Bold});
     hub.optionText = Label(world, panel, "OptionText", {0.5f, 0.5f}, {0, 290}, {640, 150},
-                           "Click on the option\nto know more", 30, kText);
+                           "Click on the option\nto know more", {.size = 30, .color = kText});
 
     engine::Object* close = Rect(world, panel, "CloseBtn", {0.5f, 0.5f}, {300, 425}, {72, 72});
-    core_ui::PictureButton(close, core_art::kClose, [&board] { board.ClosePauseMenu(true); });
+    ui::PictureButton(close, core_art::kClose, [&board] { board.ClosePauseMenu(true); });
 
     // Labels 37, 36, 32, 31, 34, 33 (left column), 35, 30, 38, 39, 175 (right column).
     const OptionRow rows[] = {
@@ -79,20 +83,14 @@ void build_options_panel(engine::World& world, engine::Object* canvas, CoreBoard
         const float y = 160.0f - 82.0f * static_cast<float>(i < 6 ? i : i - 6);
         engine::Object* row = Rect(world, panel, std::string(r.name) + "Row", {0.5f, 0.5f}, {x, y}, {330, 76});
         engine::Object* caption = Rect(world, row, "Caption", {0.5f, 0.5f}, {-45, 0}, {240, 76});
-        auto* captionButton = caption->add_component<engine::Button>();
-        auto* captionText = caption->add_component<engine::Text>();
-        captionText->text = r.caption;
-        captionText->font_size = 26;
-        captionText->color = kText;
-        captionText->alignment = engine::TextAlign::MiddleLeft;
-        captionText->wrap = false;
-        captionButton->target_graphic = captionText;
+        engine::Text* captionText = ui::TextOn(caption, r.caption, kOptionCaption);
+        captionText->raycast_target = true;  // the caption is the button that explains the option
         auto describe = r.describe;
-        captionButton->add_listener([&hub, describe] { (hub.*describe)(); });
+        ui::ButtonOn(caption, captionText, [&hub, describe] { (hub.*describe)(); });
 
         engine::Object* sw = Rect(world, row, "Switch", {0.5f, 0.5f}, {125, 0}, {88, 48});
         auto toggle = r.toggle;
-        core_ui::PictureButton(sw, core_art::kSwitchOn, [&menu, toggle] { (menu.*toggle)(); });
+        ui::PictureButton(sw, core_art::kSwitchOn, [&menu, toggle] { (menu.*toggle)(); });
         menu.*(r.image) = sw->get_component<engine::Image>();
         ++i;
     }
@@ -124,8 +122,9 @@ void build_options_panel(engine::World& world, engine::Object* canvas, CoreBoard
                    {"QuitBtn", "Quit", {165, -425}}};
     for (const auto& b : buttons) {
         engine::Object* o = Rect(world, panel, b.name, {0.5f, 0.5f}, b.at, {300, 80});
-        core_ui::PictureButton(o, core_art::kButton, nullptr);
-        Label(world, o, "Caption", {0.5f, 0.5f}, {0, 0}, {290, 70}, b.caption, 30, kDark, engine::FontStyle::Bold);
+        ui::PictureButton(o, core_art::kButton, nullptr);
+        Label(world, o, "Caption", {0.5f, 0.5f}, {0, 0}, {290, 70}, b.caption,
+              {.size = 30, .color = kDark, .weight = engine::FontStyle::Bold});
     }
 
     container->set_active(false);
