@@ -12,6 +12,9 @@
 
 namespace ui {
 
+// For a text that no label covers: one written at run time.
+inline constexpr int kNoLabel = engine::Text::kNoLabel;
+
 // How a text looks.
 struct TextStyle {
     int size = 30;
@@ -65,10 +68,12 @@ inline engine::Image* Picture(engine::Object* o, const std::string& sprite, bool
     return img;
 }
 
-// A text on an existing object; it takes no touches.
-inline engine::Text* TextOn(engine::Object* o, std::string text, const TextStyle& style) {
+// A text on an existing object, with its row of the label table (kNoLabel for none); it takes
+// no touches.
+inline engine::Text* TextOn(engine::Object* o, std::string text, int label, const TextStyle& style) {
     auto* t = o->add_component<engine::Text>();
     t->text = std::move(text);
+    t->label_index = label;
     t->font_size = style.size;
     t->style = style.weight;
     t->color = style.color;
@@ -80,8 +85,9 @@ inline engine::Text* TextOn(engine::Object* o, std::string text, const TextStyle
 
 // A placed rect with a text.
 inline engine::Text* Label(engine::World& w, engine::Object* parent, std::string name, engine::Vec2 anchor,
-                           engine::Vec2 position, engine::Vec2 size, std::string text, const TextStyle& style) {
-    return TextOn(Rect(w, parent, std::move(name), anchor, position, size), std::move(text), style);
+                           engine::Vec2 position, engine::Vec2 size, std::string text, int label,
+                           const TextStyle& style) {
+    return TextOn(Rect(w, parent, std::move(name), anchor, position, size), std::move(text), label, style);
 }
 
 // A button on `o`, tinting `face` while pressed; `fn` nullptr leaves it unbound.

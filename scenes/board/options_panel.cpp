@@ -17,7 +17,8 @@ const ui::TextStyle kOptionCaption{.size = 26, .color = kText, .align = engine::
 
 struct OptionRow {
     const char* name;
-    const char* caption;  // label row
+    const char* caption;
+    int label;
     void (CorePauseMenu::*toggle)();
     void (GameManagerScript::*describe)();
     engine::Image* CorePauseMenu::*image;
@@ -43,38 +44,38 @@ void build_options_panel(engine::World& world, engine::Object* canvas, CoreBoard
     engine::Object* panel = Rect(world, body, "Panel", {0.5f, 0.5f}, {0, 0}, {700, 960});
     ui::Picture(panel, core_art::kPanel, true);
 
-    // Labels 28 and 29: the title and the opening text.
-    Label(world, panel, "Title", {0.5f, 0.5f}, {0, 410}, {600, 80}, "Options\n",
+    // The title and the opening text.
+    Label(world, panel, "Title", {0.5f, 0.5f}, {0, 410}, {600, 80}, "Options\n", 28,
           {.size = 48, .color = kText, .weight = engine::FontStyle::Bold});
     hub.optionText = Label(world, panel, "OptionText", {0.5f, 0.5f}, {0, 290}, {640, 150},
-                           "Click on the option\nto know more", {.size = 30, .color = kText});
+                           "Click on the option\nto know more", 29, {.size = 30, .color = kText});
 
     engine::Object* close = Rect(world, panel, "CloseBtn", {0.5f, 0.5f}, {300, 425}, {72, 72});
     ui::PictureButton(close, core_art::kClose, [&board] { board.ClosePauseMenu(true); });
 
-    // Labels 37, 36, 32, 31, 34, 33 (left column), 35, 30, 38, 39, 175 (right column).
+    // The left column, then the right one.
     const OptionRow rows[] = {
-        {"Sound", ". Sound", &CorePauseMenu::ToggleSound, &GameManagerScript::DisplayCorrectTextSound,
-         &CorePauseMenu::soundImg},
-        {"Music", ". Music", &CorePauseMenu::ToggleMusic, &GameManagerScript::DisplayCorrectTextMusic,
-         &CorePauseMenu::musicImg},
-        {"Help", ". Help", &CorePauseMenu::ToggleTutorial, &GameManagerScript::DisplayCorrectTextHelp,
-         &CorePauseMenu::tutorialImg},
-        {"Hint", ". Hint", &CorePauseMenu::ToggleHint, &GameManagerScript::DisplayCorrectTextHint,
-         &CorePauseMenu::hintImg},
-        {"Chrono", ". Chrono", &CorePauseMenu::ToggleChrono, &GameManagerScript::DisplayCorrectTextChrono,
-         &CorePauseMenu::chronoImg},
-        {"OneTouch", ". One Touch", &CorePauseMenu::ToggleOneTouch, &GameManagerScript::DisplayCorrectTextOneTouch,
-         &CorePauseMenu::oneTouchImg},
-        {"Congrats", ". Congrats", &CorePauseMenu::ToggleCongratsText, &GameManagerScript::DisplayCorrectTextCongrats,
-         &CorePauseMenu::congratsTextImg},
-        {"RightHanded", ". Right-Handed", &CorePauseMenu::ToggleRightHanded,
+        {"Sound", ". Sound", 37, &CorePauseMenu::ToggleSound,
+         &GameManagerScript::DisplayCorrectTextSound, &CorePauseMenu::soundImg},
+        {"Music", ". Music", 36, &CorePauseMenu::ToggleMusic,
+         &GameManagerScript::DisplayCorrectTextMusic, &CorePauseMenu::musicImg},
+        {"Help", ". Help", 32, &CorePauseMenu::ToggleTutorial,
+         &GameManagerScript::DisplayCorrectTextHelp, &CorePauseMenu::tutorialImg},
+        {"Hint", ". Hint", 31, &CorePauseMenu::ToggleHint,
+         &GameManagerScript::DisplayCorrectTextHint, &CorePauseMenu::hintImg},
+        {"Chrono", ". Chrono", 34, &CorePauseMenu::ToggleChrono,
+         &GameManagerScript::DisplayCorrectTextChrono, &CorePauseMenu::chronoImg},
+        {"OneTouch", ". One Touch", 33, &CorePauseMenu::ToggleOneTouch,
+         &GameManagerScript::DisplayCorrectTextOneTouch, &CorePauseMenu::oneTouchImg},
+        {"Congrats", ". Congrats", 35, &CorePauseMenu::ToggleCongratsText,
+         &GameManagerScript::DisplayCorrectTextCongrats, &CorePauseMenu::congratsTextImg},
+        {"RightHanded", ". Right-Handed", 30, &CorePauseMenu::ToggleRightHanded,
          &GameManagerScript::DisplayCorrectTextRightHanded, &CorePauseMenu::rightHandedImg},
-        {"WinAnimation", ". Win Animation", &CorePauseMenu::ToggleAnimation,
+        {"WinAnimation", ". Win Animation", 38, &CorePauseMenu::ToggleAnimation,
          &GameManagerScript::DisplayCorrectTextAnimation, &CorePauseMenu::animationImg},
-        {"Inbox", ". Inbox", &CorePauseMenu::ToggleNotifications, &GameManagerScript::DisplayCorrectTextNotifications,
-         &CorePauseMenu::notificationsImg},
-        {"Notifications", ". Notifications", &CorePauseMenu::ToggleExternalNotifications,
+        {"Inbox", ". Inbox", 39, &CorePauseMenu::ToggleNotifications,
+         &GameManagerScript::DisplayCorrectTextNotifications, &CorePauseMenu::notificationsImg},
+        {"Notifications", ". Notifications", 175, &CorePauseMenu::ToggleExternalNotifications,
          &GameManagerScript::DisplayCorrectTextExternalNotifications, &CorePauseMenu::externalNotificationsImg},
     };
     int i = 0;
@@ -83,7 +84,7 @@ void build_options_panel(engine::World& world, engine::Object* canvas, CoreBoard
         const float y = 160.0f - 82.0f * static_cast<float>(i < 6 ? i : i - 6);
         engine::Object* row = Rect(world, panel, std::string(r.name) + "Row", {0.5f, 0.5f}, {x, y}, {330, 76});
         engine::Object* caption = Rect(world, row, "Caption", {0.5f, 0.5f}, {-45, 0}, {240, 76});
-        engine::Text* captionText = ui::TextOn(caption, r.caption, kOptionCaption);
+        engine::Text* captionText = ui::TextOn(caption, r.caption, r.label, kOptionCaption);
         captionText->raycast_target = true;  // the caption is the button that explains the option
         auto describe = r.describe;
         ui::ButtonOn(caption, captionText, [&hub, describe] { (hub.*describe)(); });
@@ -110,20 +111,21 @@ void build_options_panel(engine::World& world, engine::Object* canvas, CoreBoard
           &menu.gameDifficultyOffSprite, &menu.gameWinableOffSprite, &menu.externalNotificationsOffSprite})
         *s = off;
 
-    // Labels 40, 41, 172 and 176. Their screens (rules pages, rate-us, language picker, quit
+    // Their screens (rules pages, rate-us, language picker, quit
     // confirmation) come with their own features; until then the buttons are left unbound.
     const struct {
         const char* name;
         const char* caption;
+        int label;
         engine::Vec2 at;
-    } buttons[] = {{"RulesBtn", "The Rules", {-165, -330}},
-                   {"RateBtn", "Rate The App\n", {165, -330}},
-                   {"LanguageBtn", "Language", {-165, -425}},
-                   {"QuitBtn", "Quit", {165, -425}}};
+    } buttons[] = {{"RulesBtn", "The Rules", 40, {-165, -330}},
+                   {"RateBtn", "Rate The App\n", 41, {165, -330}},
+                   {"LanguageBtn", "Language", 172, {-165, -425}},
+                   {"QuitBtn", "Quit", 176, {165, -425}}};
     for (const auto& b : buttons) {
         engine::Object* o = Rect(world, panel, b.name, {0.5f, 0.5f}, b.at, {300, 80});
         ui::PictureButton(o, core_art::kButton, nullptr);
-        Label(world, o, "Caption", {0.5f, 0.5f}, {0, 0}, {290, 70}, b.caption,
+        Label(world, o, "Caption", {0.5f, 0.5f}, {0, 0}, {290, 70}, b.caption, b.label,
               {.size = 30, .color = kDark, .weight = engine::FontStyle::Bold});
     }
 
