@@ -1,4 +1,8 @@
-// Pop-up presentation: the shared slide-in and slide-out, the dialogue and coins pop-ups.
+// Pop-up presentation: the shared slide-in and slide-out, the closes the back key runs, and the
+// dialogue and coins pop-ups.
+#include <functional>
+#include <utility>
+
 #include "core/core_board.h"
 #include "core/core_static_move.h"
 #include "engine/ui/image.h"
@@ -37,6 +41,20 @@ engine::Routine GameManagerScript::HidePopUp(engine::Object* popUpToHide, engine
     co_await engine::seconds(0.7);
     if (popUpToHide) popUpToHide->set_active(false);
     anAnimationIsRunning = false;
+}
+
+void GameManagerScript::RegisterPopUp(engine::Object* popUp, engine::Object* background, std::function<void()> close) {
+    registeredPopUps.push_back({popUp, background, std::move(close)});
+}
+
+void GameManagerScript::CloseOpenPopUps() {
+    // By index: a close may register another pop-up.
+    for (std::size_t i = 0; i < registeredPopUps.size(); ++i) {
+        const RegisteredPopUp p = registeredPopUps[i];
+        if (!p.popUp || !p.popUp->active_self()) continue;
+        if (p.close) p.close();
+        else start_routine(HidePopUp(p.popUp, p.background, true));
+    }
 }
 
 void GameManagerScript::ShowDialoguePopUp(engine::SpriteRef dialogueBoxPoUpImageSprite, bool showImage,

@@ -16,6 +16,19 @@ public:
                           const std::string& buyStuffText, engine::SpriteRef popUpImage, const std::string& mainText,
                           float scaleImage, float rectTransformY);
 
+    // Each pop-up that the back key closes registers itself as the scene is built, with the close
+    // its own button runs, so that a back-key dismissal does all that close does. Without a close
+    // of its own it just slides out with its backdrop.
+    void RegisterPopUp(engine::Object* popUp, engine::Object* background, std::function<void()> close = {});
+    // The back key: runs the close of each registered pop-up open at its turn, in registration order.
+    void CloseOpenPopUps();
+    struct RegisteredPopUp {
+        engine::Object* popUp = nullptr;
+        engine::Object* background = nullptr;
+        std::function<void()> close;
+    };
+    std::vector<RegisteredPopUp> registeredPopUps;  // the scene's pop-ups: nothing undo restores
+
     bool cardAreBeingDealed = false;  // the start gift is requested or shown: slides do not wait
     bool gameWasPausedWhenPopUpOpenned = false;
 

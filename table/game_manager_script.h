@@ -5,6 +5,7 @@
 // hub_*.cpp files of the other subsystems); their members come in through the fragments
 // included at the end of the class body.
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>

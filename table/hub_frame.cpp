@@ -1,6 +1,5 @@
 // The hub's per-frame step: the game clock, the back key and the dispatch of touch 0.
 #include <string>
-#include <utility>
 
 #include "core/core_board.h"
 #include "engine/input/input.h"
@@ -19,11 +18,8 @@ void GameManagerScript::RunFrame() {
     CalculateTime();
     // Free-gift countdown: with the free gift.
     if (engine::input().back_pressed()) {
-        // The inbox closes here once it exists. Every open pop-up slides out, then the options open.
-        const std::pair<engine::Object*, engine::Object*> popUps[] = {{DialoguePopUp, DialoguePopUpBg},
-                                                                      {coinsPopUp, coinsPopUpBg}};
-        for (const auto& [popUp, background] : popUps)
-            if (popUp && popUp->active_self()) start_routine(HidePopUp(popUp, background, true));
+        // The inbox closes here once it exists. Every open pop-up closes, then the options open.
+        CloseOpenPopUps();
         ClickOnPauseButton();
     }
     TouchRaycast();

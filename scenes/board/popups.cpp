@@ -50,7 +50,9 @@ void build_popups(engine::World& world, engine::Object* canvas, GameManagerScrip
     hub.dialogueBoxPopUpImage = picture;
     hub.dialoguePopUpText = Label(world, dPanel, "Text", {0.5f, 0.5f}, {0, -55}, {560, 170}, "-", 147, kBody);
     engine::Object* ok = CaptionButton(world, dPanel, "OkBtn", {0.5f, 0.5f}, {0, -195}, "OK", 148);
-    ok->get_component<engine::Button>()->add_listener([&hub] { hub.HideDialoguePopUp(); });
+    const auto closeDialogue = [&hub] { hub.HideDialoguePopUp(); };
+    ok->get_component<engine::Button>()->add_listener(closeDialogue);
+    hub.RegisterPopUp(dialogue, hub.DialoguePopUpBg, closeDialogue);
     dialogue->set_active(false);
 
     // Coins. Its buttons act through the coins and the store, which come
@@ -73,6 +75,7 @@ void build_popups(engine::World& world, engine::Object* canvas, GameManagerScrip
     hub.coinsPopUpButtonBuyCoins = CaptionButton(world, cPanel, "BuyCoinsBtn", {0.5f, 0}, {154, 47},
                                                  "Coins\nStore", 158, &hub.coinsPopUpButtonBuyCoinsText);
     hub.coinsPopUpButtonBuyCoins->set_active(false);
+    hub.RegisterPopUp(coins, hub.coinsPopUpBg);
     coins->set_active(false);
 }
 
