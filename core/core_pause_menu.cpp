@@ -88,7 +88,7 @@ void CorePauseMenu::ToggleMusic() {
     flip(CoreStaticData::hasMusic, keys::kNoMusic);
     describe(gameManagerScript, message(gameManagerScript, &MessageCatalogue::TurnMusic));
     SetMusicToggle();
-    // The music player reacts to the flag once it exists in the scene.
+    // Later: the music player — it starts or stops with the flag here.
 }
 
 void CorePauseMenu::ToggleNotifications() {

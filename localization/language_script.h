@@ -1,7 +1,7 @@
 #pragma once
 // The board's language component: the current language and the message accessors.
-// It takes the stored language when the board starts; the full language choice
-// (device language, picker, label tables) comes later.
+// It takes the stored language when the board starts.
+// Later: the language choice — the device language, the picker and the label tables come in here.
 #include "core/store_keys.h"
 #include "engine/scene/component.h"
 #include "engine/storage/pref_store.h"

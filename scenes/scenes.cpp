@@ -10,7 +10,7 @@ void register_scenes(engine::World& world) {
     world.register_scene("board", build_board_scene);
 }
 
-// The board, until the splash scene exists.
+// Later: the splash scene — the application opens on it instead.
 const char* first_scene() { return "board"; }
 
 }  // namespace game

@@ -16,9 +16,10 @@ bool GameManagerScript::BoardIsPaused() const {
 
 void GameManagerScript::RunFrame() {
     CalculateTime();
-    // Free-gift countdown: with the free gift.
+    // Later: the free gift — its countdown advances here.
     if (engine::input().back_pressed()) {
-        // The inbox closes here once it exists. Every open pop-up closes, then the options open.
+        // Later: the inbox — it closes here first when it is open.
+        // Every open pop-up closes, then the options open.
         CloseOpenPopUps();
         ClickOnPauseButton();
     }
@@ -53,7 +54,7 @@ void GameManagerScript::CalculateTime() {
 void GameManagerScript::CheckIfPlayerHasLostDueToTime() {
     if (playerHasLost || playerHasWon || !thereIsATimerForThatLevel) return;
     if (numberOfMinutes != 0 || numberOfSeconds != 60) return;
-    // The loss by time and the lose screen come with the end-of-game sequences.
+    // Later: the end screens — the loss by time and its lose screen start here.
 }
 
 void GameManagerScript::UpdateTimeTextUI() {

@@ -19,9 +19,9 @@ void GameManagerScript::on_create() {
 void GameManagerScript::SetUpGame() {
     CreateFilePlayerHasPlayedOnceForOlderVersions();
     DetectDeviceType();
-    // Advertisement link and bottom-button placement: with the advertisement flow.
+    // Later: the advertisement flow — its link and the bottom buttons' placement are set here.
     SetOptionsTheFirstTimeThePlayerPlay();
-    // Daily-challenge options (winnable, one card drawn, the challenge label): with the daily challenge.
+    // Later: the daily challenge — its options are forced here (winnable, one card drawn, its label).
 
     tNHP = 4;
     tNVP = 7;
@@ -83,9 +83,9 @@ void GameManagerScript::SetUpGame() {
     numberAndScoreDetails.clear();
     pileSaveDetails.clear();
     savedSelectedCardList.clear();
-    // The statistics' and ranking lists: with their features.
+    // Later: the statistics and the race — their lists are cleared here.
 
-    // Statistics document: with the statistics.
+    // Later: the statistics — their document is read here.
 
     SetLevelValuesForLenghtOfVP();
     CreateHP();
@@ -122,25 +122,25 @@ void GameManagerScript::SetUpGame() {
     UpdateCurrentVPTopDetails();
 
     UpdateTimeTextUI();
-    // First rules pop-up: with the tutorial pages.
+    // Later: the tutorial pages — the first rules pop-up opens here.
     start_routine(ShowAnHintAutomatically());
     SetAudioSource();
     CreateFilePlayerHasPlayedOnce();
-    // Game type, statistics bars and race data: with the statistics and the race.
+    // Later: the statistics and the race — the game type, the statistics bars and the race data are set here.
     pileManagerScript = pileRef ? pileRef->get_component<PileManagerScript>() : nullptr;
-    // Race points: with the race.
-    // Chosen card back, background and face: with the store.
+    // Later: the race — its points are read here.
+    // Later: the store — the chosen card back, background and faces are put on here.
     if (!CoreStaticData::isRightHanded) ReplaceVPCardIfRightHandedOptionIsLeft();
     PlaySound(startAGame, basicSoundVolume);
-    // Screens asked for by the previous game: with the statistics and race screens.
-    // Coin balance and the tripled coins: with the coins.
-    // Owned store items: with the store.
+    // Later: the statistics and race screens — a screen the previous game asked for opens here.
+    // Later: the coins — the balance and the tripled coins are read here.
+    // Later: the store — the owned items are read here.
     playerClickedOnSkipFinalAnimation = false;
-    // Gift timer: with the free gift.
-    // Store gates: with the store.
-    // Rate-us prompt: with the rate-us prompt.
-    // Race milestone: with the race.
-    // Daily-challenge days: with the daily challenge.
+    // Later: the free gift — its timer starts here.
+    // Later: the store — its race-point gates are set here.
+    // Later: the rate-us prompt — it may open here.
+    // Later: the race — its milestone is checked here.
+    // Later: the daily challenge — its won days are read here.
 }
 
 void GameManagerScript::CreateFilePlayerHasPlayedOnceForOlderVersions() {

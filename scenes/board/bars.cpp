@@ -72,8 +72,8 @@ void build_board_bars(engine::World& world, GameManagerScript& hub) {
     hub.congratsTextUI = ui::Label(world, canvas, "CongratsText", {0.5f, 0.5f}, {0, 0}, {700, 80}, "", ui::kNoLabel,
                                    {.size = 48, .weight = engine::FontStyle::Bold, .wrap = false});
 
-    // Bottom bar: store, new game, hint, undo, race. The store, new-game
-    // and race actions arrive with their screens.
+    // Bottom bar: store, new game, hint, undo, race.
+    // Later: the store, the new-game screen and the race screen — each binds its button here.
     engine::Object* bottom = ui::Band(world, canvas, "BottomBar", 0, 130);
     ui::Fill(bottom, kBar);
     hub.storeBtn = BarButton(world, bottom, "StoreBtn", -300, "Store", 4);

@@ -111,8 +111,9 @@ void build_options_panel(engine::World& world, engine::Object* canvas, CoreBoard
           &menu.gameDifficultyOffSprite, &menu.gameWinableOffSprite, &menu.externalNotificationsOffSprite})
         *s = off;
 
-    // Their screens (rules pages, rate-us, language picker, quit
-    // confirmation) come with their own features; until then the buttons are left unbound.
+    // The menu buttons, unbound for now.
+    // Later: the rules pages, the rate-us prompt, the language picker and the quit confirmation —
+    // each binds its button here.
     const struct {
         const char* name;
         const char* caption;

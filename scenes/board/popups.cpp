@@ -55,8 +55,9 @@ void build_popups(engine::World& world, engine::Object* canvas, GameManagerScrip
     hub.RegisterPopUp(dialogue, hub.DialoguePopUpBg, closeDialogue);
     dialogue->set_active(false);
 
-    // Coins. Its buttons act through the coins and the store, which come
-    // with their own features; the cancel button is bound with them.
+    // Coins.
+    // Later: the coins and the store — they bind the buttons here, and the store's
+    // ClickOnCloseCoinsPopUp becomes the cancel button's close and the one registered below.
     hub.coinsPopUpBg = Backdrop(world, canvas, "coinsPopUpBg");
     engine::Object* coins = ui::Stretch(world, canvas, "coinsPopUp");
     hub.coinsPopUp = coins;
