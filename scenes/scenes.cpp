@@ -1,21 +1,16 @@
 #include "scenes/scenes.h"
 
-#include "scenes/board/board_scene.h"
-#if __has_include("assets/art/art.h") && defined(QUILLMERE_ART_LINKED)
 #include "assets/art/art.h"
-#define QUILLMERE_HAS_ART 1
-#endif
+#include "scenes/board/board_scene.h"
 
 namespace game {
 
 void register_scenes(engine::World& world) {
-#if QUILLMERE_HAS_ART
     assets::generate_all();
-#endif
     world.register_scene("board", build_board_scene);
 }
 
-// The board, until the splash scene exists.
+// Later: the splash scene — the application opens on it instead.
 const char* first_scene() { return "board"; }
 
 }  // namespace game

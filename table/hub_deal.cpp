@@ -3,6 +3,7 @@
 #include <numeric>
 #include <string>
 
+#include "core/store_keys.h"
 #include "engine/platform/clock.h"
 #include "engine/platform/json.h"
 #include "engine/platform/random.h"
@@ -80,7 +81,7 @@ void GameManagerScript::RearrangeDeckWithHPAndVPDetails() {
     for (; ref < 52; ++ref) cardRefValueSign[ref] = rest[next++];
 
     if (CoreStaticData::gameWinable) GetWinableGameCardRefsAndId(CoreStaticData::ThreeCardsWithdrawn ? 1 : 0);
-    if (engine::prefs().has("savedcardrefvaluesignjson")) GetCardRefValueSign();
+    if (engine::prefs().has(keys::kSavedCardRefValueSignJson)) GetCardRefValueSign();
 }
 
 void GameManagerScript::GetWinableGameCardRefsAndId(int gameType) {
@@ -89,12 +90,12 @@ void GameManagerScript::GetWinableGameCardRefsAndId(int gameType) {
     const int randomIndex = engine::random().range(0, count);  // drawn in every case, so later draws stay the same
 
     int index = randomIndex;
-    if (engine::prefs().has("DCgame")) {
+    if (engine::prefs().has(keys::kDailyChallengeGame)) {
         const engine::DateTime today = engine::clock().now_local();
         dayDC = today.day;
         monthDC = today.month;
         index = (monthDC - 1) * 31 + dayDC;
-    } else if (!engine::prefs().has("playerhasplayeddonce_version150")) {
+    } else if (!engine::prefs().has(keys::kPlayerHasPlayedOnceVersion150)) {
         index = 777;
     }
 
@@ -109,8 +110,8 @@ void GameManagerScript::GetWinableGameCardRefsAndId(int gameType) {
 }
 
 void GameManagerScript::GetCardRefValueSign() {
-    const engine::Json doc = engine::parse_json(engine::prefs().get_string("savedcardrefvaluesignjson"));
-    engine::prefs().remove("savedcardrefvaluesignjson");  // a replay serves one deal only
+    const engine::Json doc = engine::parse_json(engine::prefs().get_string(keys::kSavedCardRefValueSignJson));
+    engine::prefs().remove(keys::kSavedCardRefValueSignJson);  // a replay serves one deal only
     if (const std::optional<std::array<int, 52>> deck = ReadDeck(engine::member(doc, "cardRefValueSign"))) {
         cardRefValueSign = *deck;
         idWinableGame = -1;

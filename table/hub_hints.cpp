@@ -335,7 +335,7 @@ void GameManagerScript::CheckIfPileIsOutOrNotAndShowLostPopUpOrShakeAccordingly(
         anImportantMessageIsBeingShown = true;
         OpenTutorialBox();
         if (lgScript) start_routine(AnimateTutorialText(lgScript->NoMoves(), false, ""));
-        // The lost sequence (DelayPlayerHasLost) starts here once the end-of-game screens exist.
+        // Later: the end screens — the lost sequence (DelayPlayerHasLost) starts here.
         return;
     }
     ShowMatchOnPile();

@@ -12,6 +12,7 @@
 #include "core/inbox/message_server.h"
 #include "engine/platform/time.h"
 #include "engine/storage/pref_store.h"
+#include "engine/ui/animation_curve.h"
 #include "engine/ui/scroll_view.h"
 #include "localization/language_script.h"
 #include "table/core_static_data.h"
@@ -20,8 +21,6 @@
 namespace {
 
 CoreMessageQuillmere* g_current = nullptr;
-
-float Eval(const AnimationCurveFn& ac, float x) { return ac ? ac(x) : x; }
 
 // A rect stretched over its parent, placed by the offsets of its lower-left and upper-right
 // corners from the parent's.
@@ -171,7 +170,7 @@ engine::Routine CoreMessageQuillmere::OpeningMessage(bool initialization) {
     float t = 0;
     do {
         t += static_cast<float>(engine::Time::delta()) / 0.3f;
-        SetBodyOffsets(Eval(menu ? menu->MoveWithBounce : AnimationCurveFn(), t));
+        SetBodyOffsets(engine::evaluate(menu ? menu->MoveWithBounce : engine::AnimationCurveFn(), t));
         ShowNewestAtTheBottom();
         co_await engine::next_frame();
     } while (t < 1);
@@ -193,7 +192,7 @@ engine::Routine CoreMessageQuillmere::ClosingMsg() {
     float t = 0;
     do {
         t += static_cast<float>(engine::Time::delta()) / 0.3f;
-        SetBodyOffsets(Eval(menu ? menu->MoveWithBounce : AnimationCurveFn(), 1 - t));
+        SetBodyOffsets(engine::evaluate(menu ? menu->MoveWithBounce : engine::AnimationCurveFn(), 1 - t));
         co_await engine::next_frame();
     } while (t < 1);
     if (MsgBody) MsgBody->set_active(false);

@@ -5,6 +5,7 @@
 // frame, in which the start-up deals.
 #include <gtest/gtest.h>
 
+#include "core/store_keys.h"
 #include "engine/ui/event_system.h"
 
 #include <memory>
@@ -91,7 +92,7 @@ protected:
     }
     // A player who has played before, on a dealt board whose flights have landed.
     void LoadSettledBoardForReturningPlayer() {
-        engine::prefs().set_int("playerhasplayeddonce_version150", 1);
+        engine::prefs().set_int(keys::kPlayerHasPlayedOnceVersion150, 1);
         LoadBoard();
         SettleFlights();
     }

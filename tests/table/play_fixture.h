@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "board_fixture.h"
+#include "core/store_keys.h"
 #include "engine/platform/json.h"
 
 namespace play {
@@ -52,13 +53,13 @@ protected:
     // A returning player's board, dealt from `deck`, with every flight landed.
     void Deal(const std::array<int, 52>& deck, Options options) {
         auto& p = engine::prefs();
-        p.set_int("playerhasplayeddonce_version150", 166);
-        if (!options.threeCards) p.set_int("onecardwithdrawn", 1);
-        if (!options.oneTouch) p.set_int("noonetouch", 1);
-        if (!options.congrats) p.set_int("nocongratstext", 1);
+        p.set_int(keys::kPlayerHasPlayedOnceVersion150, 166);
+        if (!options.threeCards) p.set_int(keys::kOneCardWithdrawn, 1);
+        if (!options.oneTouch) p.set_int(keys::kNoOneTouch, 1);
+        if (!options.congrats) p.set_int(keys::kNoCongratsText, 1);
         engine::Json doc;
         doc["cardRefValueSign"] = deck;
-        p.set_string("savedcardrefvaluesignjson", engine::dump_json(doc));
+        p.set_string(keys::kSavedCardRefValueSignJson, engine::dump_json(doc));
         LoadBoard();
         SettleFlights();
         ASSERT_EQ(hub().cardRefValueSign, deck);

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "assets/deals/winnable_deals.h"
+#include "core/store_keys.h"
 #include "play_fixture.h"
 
 namespace {
@@ -269,7 +270,7 @@ TEST_F(ReplayTest, ANewPlayerWinsTwoGamesInARow) {
     const engine::Json list = engine::parse_json(assets::winnable_deals_json(false));
     EXPECT_EQ(played[0], engine::to_int(engine::member(engine::element(list, 777), "id"), -2));
     EXPECT_NE(played[1], played[0]);  // the second game is drawn from the whole list
-    EXPECT_EQ(engine::prefs().get_int("playerhasplayeddonce_version150"), 166);
+    EXPECT_EQ(engine::prefs().get_int(keys::kPlayerHasPlayedOnceVersion150), 166);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <functional>
 #include <set>
 
+#include "core/store_keys.h"
 #include "engine/ui/button.h"
 #include "tests/table/rules_fixture.h"
 
@@ -284,7 +285,7 @@ TEST_F(HintTest, AutomaticHintAfterTwentyUnpausedSeconds) {
 }
 
 TEST_F(HintTest, HintOptionOffSilencesOnlyTheAutomaticHint) {
-    engine::prefs().set_int("nohint", 1);
+    engine::prefs().set_int(keys::kNoHint, 1);
     Deal(NoMoveDeck());
     ASSERT_FALSE(CoreStaticData::hasHint);
     AdvanceSeconds(45);

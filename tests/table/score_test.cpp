@@ -1,6 +1,7 @@
 // Score through the board: the points of each kind of move, the points taken back when a
 // foundation card comes down, the delta texts, the multiplier run with its sounds and decay,
 // and the congratulations.
+#include "core/store_keys.h"
 #include "play_fixture.h"
 
 namespace {
@@ -107,7 +108,7 @@ TEST_F(ScoreTest, AFoundationRunRaisesTheMultiplierAndCongratulates) {
             EXPECT_EQ(CongratsText(), congrats[k + 2]);
         }
         if (k + 2 == 6) {
-            EXPECT_EQ(engine::prefs().get_int("tutorialonscorehasbeenshown", 0), 1);
+            EXPECT_EQ(engine::prefs().get_int(keys::kTutorialOnScoreHasBeenShown, 0), 1);
             EXPECT_EQ(TutorialText(), "Put 2 cards in a row up here\nto increase your score multiplier");
         }
     }
@@ -146,11 +147,11 @@ TEST_F(ScoreTest, WithoutCongratulationsTheMultiplierStillWorks) {
     EXPECT_EQ(hub().scoreMultiplier, 6);
     EXPECT_TRUE(Played("multiplierSound4"));
     EXPECT_EQ(CongratsText(), "");
-    EXPECT_FALSE(engine::prefs().has("tutorialonscorehasbeenshown"));
+    EXPECT_FALSE(engine::prefs().has(keys::kTutorialOnScoreHasBeenShown));
 }
 
 TEST_F(ScoreTest, WithoutSoundNoMultiplierClipPlays) {
-    engine::prefs().set_int("nosound", 1);
+    engine::prefs().set_int(keys::kNoSound, 1);
     Deal(ClubsInTheStock());
     engine::recording_audio().clear();
     for (int ref = 28; ref < 31; ++ref) NextClubUp(ref);
@@ -160,7 +161,7 @@ TEST_F(ScoreTest, WithoutSoundNoMultiplierClipPlays) {
 
 TEST_F(ScoreTest, TheScoreTutorialComesOncePerInstall) {
     Deal(ClubsInTheStock());
-    engine::prefs().set_int("tutorialonscorehasbeenshown", 1);
+    engine::prefs().set_int(keys::kTutorialOnScoreHasBeenShown, 1);
     for (int ref = 28; ref < 33; ++ref) NextClubUp(ref);
     EXPECT_EQ(CongratsText(), "Nice!");
     EXPECT_NE(TutorialText(), "Put 2 cards in a row up here\nto increase your score multiplier");
