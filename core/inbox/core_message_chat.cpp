@@ -4,7 +4,7 @@
 
 #include "core/inbox/chat_commands.h"
 #include "core/inbox/core_message_quillmere.h"
-#include "core/inbox/inbox_keys.h"
+#include "core/store_keys.h"
 #include "engine/storage/pref_store.h"
 #include "localization/language_script.h"
 #include "table/game_manager_script.h"
@@ -13,12 +13,12 @@ bool CoreMessageQuillmere::DebugMsg(const std::string& msg) {
     auto& p = engine::prefs();
     switch (chat::CommandOf(msg)) {
         case chat::Command::ResetConsent:
-            p.remove(inbox_keys::kConsent);
-            p.remove(inbox_keys::kCountry);
+            p.remove(keys::kGdprConsent);
+            p.remove(keys::kSetCountry);
             return true;
         case chat::Command::ResetConsentKeepCountry:
-            p.remove(inbox_keys::kConsent);
-            p.set_int(inbox_keys::kCountry, 1);
+            p.remove(keys::kGdprConsent);
+            p.set_int(keys::kSetCountry, 1);
             return true;
         case chat::Command::OpenDebugScreen:
             OpenDebugScreen();
@@ -44,7 +44,7 @@ void CoreMessageQuillmere::OpenDebugScreen() {
     if (debugScreen) debugScreen->set_active(true);
     if (debugScreenBg) debugScreenBg->set_active(true);
     if (gameManagerScript) gameManagerScript->UpdateDebugText();
-    if (logOutFb && engine::prefs().has(inbox_keys::kFacebookConnected)) logOutFb->set_active(true);
+    if (logOutFb && engine::prefs().has(keys::kFBconnected)) logOutFb->set_active(true);
 }
 
 void CoreMessageQuillmere::CloseDebugScreen() {
@@ -55,8 +55,8 @@ void CoreMessageQuillmere::CloseDebugScreen() {
 // The debug buttons move a value by 100 but never below zero.
 void CoreMessageQuillmere::AddInstallSeconds(int delta) {
     auto& p = engine::prefs();
-    if (p.has(inbox_keys::kInstallSeconds))
-        p.set_int(inbox_keys::kInstallSeconds, std::max(0, p.get_int(inbox_keys::kInstallSeconds) + delta));
+    if (p.has(keys::kNumberOfSecondsSinceTheInstal))
+        p.set_int(keys::kNumberOfSecondsSinceTheInstal, std::max(0, p.get_int(keys::kNumberOfSecondsSinceTheInstal) + delta));
     if (gameManagerScript) gameManagerScript->UpdateDebugText();
 }
 
@@ -69,7 +69,7 @@ void CoreMessageQuillmere::IncreaseCoins() {
 
 void CoreMessageQuillmere::DecreaseCoins() {
     if (!gameManagerScript) return;
-    const int balance = engine::prefs().get_int(inbox_keys::kCoins);
+    const int balance = engine::prefs().get_int(keys::kCoinsCount);
     gameManagerScript->GetAddSaveCoinsAndUpdateTextCoinTop(-std::clamp(balance, 0, 100));
 }
 
@@ -77,7 +77,7 @@ void CoreMessageQuillmere::AddRacePoints(int delta) {
     if (!gameManagerScript) return;
     GameManagerScript& hub = *gameManagerScript;
     hub.totalEarnPoints = std::max(0, hub.totalEarnPoints + delta);
-    engine::prefs().set_int(inbox_keys::kRacePoints, hub.totalEarnPoints);
+    engine::prefs().set_int(keys::kTotalEarnPoints, hub.totalEarnPoints);
     hub.UpdateScoreRaceAtTheTopText();
 }
 

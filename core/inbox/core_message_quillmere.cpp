@@ -8,8 +8,8 @@
 #include "core/core_pause_menu.h"
 #include "core/core_static_move.h"
 #include "core/inbox/inbox_document.h"
-#include "core/inbox/inbox_keys.h"
 #include "core/inbox/message_server.h"
+#include "core/store_keys.h"
 #include "engine/platform/time.h"
 #include "engine/storage/pref_store.h"
 #include "engine/ui/animation_curve.h"
@@ -41,7 +41,7 @@ void CoreMessageQuillmere::on_create() {
         SendNeedHelpMsg();
         CheckForMessages();
     }
-    if (notification) notification->set_active(engine::prefs().has(inbox_keys::kBadge));
+    if (notification) notification->set_active(engine::prefs().has(keys::kNotification));
 }
 
 void CoreMessageQuillmere::on_destroy() {
@@ -54,21 +54,21 @@ namespace {
 
 void PostFromTheStudio(const std::string& text, bool withBadge) {
     inbox::AppendStudioMessage(text);
-    if (withBadge) engine::prefs().set_int(inbox_keys::kBadge, 1);
+    if (withBadge) engine::prefs().set_int(keys::kNotification, 1);
 }
 
 }  // namespace
 
 void CoreMessageQuillmere::FirstMessageEver() {
-    if (engine::prefs().has(inbox_keys::kDocument) || !gameManagerScript || !gameManagerScript->lgScript) return;
+    if (engine::prefs().has(keys::kMsg) || !gameManagerScript || !gameManagerScript->lgScript) return;
     PostFromTheStudio(gameManagerScript->lgScript->MsgHello(), true);
 }
 
 void CoreMessageQuillmere::SendNeedHelpMsg() {
     auto& p = engine::prefs();
-    if (!p.has(inbox_keys::kLaunchCount) || p.get_int(inbox_keys::kLaunchCount) != 6) return;
-    if (p.has(inbox_keys::kNeedHelpSent) || !gameManagerScript || !gameManagerScript->lgScript) return;
-    p.set_int(inbox_keys::kNeedHelpSent, 1);
+    if (!p.has(keys::kNumberOfTimeTheAppWasLaunched) || p.get_int(keys::kNumberOfTimeTheAppWasLaunched) != 6) return;
+    if (p.has(keys::kNeedHelpMsgSent) || !gameManagerScript || !gameManagerScript->lgScript) return;
+    p.set_int(keys::kNeedHelpMsgSent, 1);
     PostFromTheStudio(gameManagerScript->lgScript->MsgHelp(), true);
 }
 
@@ -91,9 +91,9 @@ void CoreMessageQuillmere::CongratulateUserThroughInbox(int howmanywongames) {
 
 void CoreMessageQuillmere::Purchase(int howmanypurchase) {
     auto& p = engine::prefs();
-    if (howmanypurchase > 1 || p.has(inbox_keys::kPurchaseSent) || !gameManagerScript || !gameManagerScript->lgScript)
+    if (howmanypurchase > 1 || p.has(keys::kMsgPurchaseSent) || !gameManagerScript || !gameManagerScript->lgScript)
         return;
-    p.set_int(inbox_keys::kPurchaseSent, 1);
+    p.set_int(keys::kMsgPurchaseSent, 1);
     PostFromTheStudio(gameManagerScript->lgScript->MsgPurchase(), true);
 }
 
@@ -149,7 +149,7 @@ void CoreMessageQuillmere::OpenMessage() {
     if (onMessage) return;
     CreateMsgFeed(false);
     onMessage = true;
-    engine::prefs().remove(inbox_keys::kBadge);
+    engine::prefs().remove(keys::kNotification);
     if (notification) notification->set_active(false);
     start_routine(OpeningMessage(false));
     if (coreBoardScript) coreBoardScript->gamePaused = true;

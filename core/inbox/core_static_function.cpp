@@ -4,14 +4,14 @@
 #include <random>
 #include <string_view>
 
-#include "core/inbox/inbox_keys.h"
+#include "core/store_keys.h"
 #include "engine/storage/pref_store.h"
 
 std::string CoreStaticFunction::Get_device_id() {
     auto& p = engine::prefs();
-    if (p.has(inbox_keys::kDeviceId)) return p.get_string(inbox_keys::kDeviceId);
+    if (p.has(keys::kDeviceId)) return p.get_string(keys::kDeviceId);
     std::string id = RandomString();
-    p.set_string(inbox_keys::kDeviceId, id);
+    p.set_string(keys::kDeviceId, id);
     return id;
 }
 

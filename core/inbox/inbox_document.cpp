@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "core/inbox/inbox_keys.h"
+#include "core/store_keys.h"
 #include "engine/storage/pref_store.h"
 #include "table/core_static_data.h"
 
@@ -14,24 +14,24 @@ namespace {
 engine::Json Load(bool* unreadable) {
     auto& p = engine::prefs();
     *unreadable = false;
-    if (!p.has(inbox_keys::kDocument)) return engine::parse_json(CoreStaticData::init_json_msg, engine::Json::array());
-    engine::Json doc = engine::parse_json(p.get_string(inbox_keys::kDocument));
+    if (!p.has(keys::kMsg)) return engine::parse_json(CoreStaticData::init_json_msg, engine::Json::array());
+    engine::Json doc = engine::parse_json(p.get_string(keys::kMsg));
     if (doc.is_array()) return doc;
     *unreadable = true;
     return engine::Json::array();
 }
 
-void Store(const engine::Json& doc) { engine::prefs().set_string(inbox_keys::kDocument, engine::dump_json(doc)); }
+void Store(const engine::Json& doc) { engine::prefs().set_string(keys::kMsg, engine::dump_json(doc)); }
 
 // Keeps the unreadable stored text beside the older ones before the document is rewritten.
 void KeepUnreadable() {
     auto& p = engine::prefs();
-    engine::Json kept = engine::parse_json(p.get_string(inbox_keys::kUnreadableDocument), engine::Json::array());
+    engine::Json kept = engine::parse_json(p.get_string(keys::kMsgUnreadable), engine::Json::array());
     if (!kept.is_array()) kept = engine::Json::array();
-    kept.push_back(p.get_string(inbox_keys::kDocument));
-    p.set_string(inbox_keys::kUnreadableDocument, engine::dump_json(kept));
+    kept.push_back(p.get_string(keys::kMsg));
+    p.set_string(keys::kMsgUnreadable, engine::dump_json(kept));
     std::fprintf(stderr, "quillmere: the stored inbox could not be read; it was kept under \"%s\"\n",
-                 std::string(inbox_keys::kUnreadableDocument).c_str());
+                 std::string(keys::kMsgUnreadable).c_str());
 }
 
 }  // namespace
@@ -66,7 +66,7 @@ int AppendPlayerMessage(std::string_view text) {
 }
 
 bool MarkSent(int idx, std::string_view mark) {
-    if (idx < 0 || !engine::prefs().has(inbox_keys::kDocument)) return false;
+    if (idx < 0 || !engine::prefs().has(keys::kMsg)) return false;
     bool unreadable = false;
     engine::Json doc = Load(&unreadable);
     if (unreadable || static_cast<std::size_t>(idx) >= doc.size()) return false;

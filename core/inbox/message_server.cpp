@@ -9,7 +9,7 @@
 #include "core/inbox/core_message_quillmere.h"
 #include "core/inbox/core_static_function.h"
 #include "core/inbox/inbox_document.h"
-#include "core/inbox/inbox_keys.h"
+#include "core/store_keys.h"
 #include "engine/platform/application.h"
 #include "engine/platform/settings.h"
 #include "engine/scene/world.h"
@@ -128,7 +128,7 @@ engine::Routine MessageServerClient::CheckForMessages() {
         const std::vector<engine::Json> messages =
             reply->ok ? message_server::AcceptedMessages(reply->text) : std::vector<engine::Json>();
         if (!messages.empty()) {
-            engine::prefs().set_int(inbox_keys::kBadge, 1);
+            engine::prefs().set_int(keys::kNotification, 1);
             for (const engine::Json& m : messages) {
                 engine::Json element = engine::Json::object();
                 element["from"] = "mivra";
@@ -167,6 +167,6 @@ engine::Routine MessageServerClient::SendToServer(std::string msg, int idx) {
 }
 
 void MessageServerClient::SendRemainingMsg() {
-    if (!engine::prefs().has(inbox_keys::kDocument)) return;
+    if (!engine::prefs().has(keys::kMsg)) return;
     for (const inbox::Unsent& m : inbox::UnsentMessages(inbox::ReadDocument())) StartSend(m.text, m.index);
 }

@@ -8,7 +8,7 @@
 #include "core/inbox/chat_commands.h"
 #include "core/inbox/core_static_function.h"
 #include "core/inbox/inbox_document.h"
-#include "core/inbox/inbox_keys.h"
+#include "core/store_keys.h"
 #include "engine/platform/clock.h"
 #include "engine/storage/pref_store.h"
 #include "table/core_static_data.h"
@@ -26,7 +26,7 @@ protected:
         engine::set_prefs(nullptr);
         engine::set_clock(nullptr);
     }
-    static std::string Stored() { return engine::prefs().get_string(inbox_keys::kDocument); }
+    static std::string Stored() { return engine::prefs().get_string(keys::kMsg); }
 };
 
 // ---- The document ----
@@ -48,18 +48,18 @@ TEST_F(InboxStoreTest, AnUnreadableDocumentReadsEmptyAndIsKeptBeforeTheFirstAppe
     auto& p = engine::prefs();
     for (const char* text : {"[{\"from\":\"user\",\"msg\":\"cut", "{\"from\":\"mivra\"}"}) {
         SCOPED_TRACE(text);
-        p.set_string(inbox_keys::kDocument, text);
+        p.set_string(keys::kMsg, text);
         EXPECT_EQ(inbox::ReadDocument(), engine::Json::array());
         EXPECT_FALSE(inbox::MarkSent(0, "yes"));
         EXPECT_EQ(Stored(), text) << "reading and marking leave it alone";
         EXPECT_EQ(inbox::AppendStudioMessage("Hi"), 0);
         EXPECT_EQ(Stored(), R"([{"from":"mivra","msg":"Hi"}])");
     }
-    EXPECT_EQ(p.get_string(inbox_keys::kUnreadableDocument),
+    EXPECT_EQ(p.get_string(keys::kMsgUnreadable),
               R"(["[{\"from\":\"user\",\"msg\":\"cut","{\"from\":\"mivra\"}"])")
         << "each unreadable text is kept, the older one too";
     inbox::AppendStudioMessage("again");
-    EXPECT_EQ(engine::parse_json(p.get_string(inbox_keys::kUnreadableDocument)).size(), 2u)
+    EXPECT_EQ(engine::parse_json(p.get_string(keys::kMsgUnreadable)).size(), 2u)
         << "a readable document is not backed up";
 }
 
@@ -119,8 +119,8 @@ TEST_F(InboxStoreTest, TheDeviceIdIsMadeOnceInItsFormat) {
     const std::string id = CoreStaticFunction::Get_device_id();
     // 2024-03-07 10:30:15.25 UTC less eight hours.
     EXPECT_TRUE(std::regex_match(id, std::regex("[a-z0-9]{10}_1709778615\\.25"))) << id;
-    EXPECT_EQ(engine::prefs().get_string(inbox_keys::kDeviceId), id);
-    engine::prefs().set_string(inbox_keys::kDeviceId, "kept_1");
+    EXPECT_EQ(engine::prefs().get_string(keys::kDeviceId), id);
+    engine::prefs().set_string(keys::kDeviceId, "kept_1");
     EXPECT_EQ(CoreStaticFunction::Get_device_id(), "kept_1") << "a stored id is never replaced";
     EXPECT_NE(CoreStaticFunction::RandomString().substr(0, 10), CoreStaticFunction::RandomString().substr(0, 10));
 }

@@ -7,8 +7,8 @@
 
 #include "core/inbox/core_static_function.h"
 #include "core/inbox/inbox_document.h"
-#include "core/inbox/inbox_keys.h"
 #include "core/inbox/message_server.h"
+#include "core/store_keys.h"
 #include "engine/storage/pref_store.h"
 #include "table/core_static_data.h"
 #include "tests/core/message_server_fixture.h"
@@ -45,7 +45,7 @@ protected:
         Client().StartSend(text, idx);
     }
     bool SendsDone() { return Client().SendsInFlight() == 0; }
-    static std::string Stored() { return engine::prefs().get_string(inbox_keys::kDocument); }
+    static std::string Stored() { return engine::prefs().get_string(keys::kMsg); }
 
     FakeMessageServer server_;
     std::unique_ptr<MessageServerScope> scope_;
@@ -53,7 +53,7 @@ protected:
 
 TEST_F(MessageServerTest, ThePollAsksForTheNewestIdTheDeviceHolds) {
     Poll();
-    engine::prefs().set_string(inbox_keys::kDocument,
+    engine::prefs().set_string(keys::kMsg,
                                R"([{"from":"mivra","msg":"a","mid":12},{"from":"mivra","msg":"b","mid":15},)"
                                R"({"from":"user","msg":"c","sent":"yes"}])");
     Poll();
@@ -61,17 +61,17 @@ TEST_F(MessageServerTest, ThePollAsksForTheNewestIdTheDeviceHolds) {
     ASSERT_EQ(polls.size(), 2u);
     EXPECT_EQ(polls[0].mid, "0");
     EXPECT_EQ(polls[1].mid, "15");
-    const std::string id = engine::prefs().get_string(inbox_keys::kDeviceId);
+    const std::string id = engine::prefs().get_string(keys::kDeviceId);
     EXPECT_EQ(polls[1].target, "/messages/usercheckmsg.php?u=" + id + "&mid=15") << "the id goes out byte for byte";
 }
 
 TEST_F(MessageServerTest, WhatThePollBringsIsAppendedWithTheBadge) {
-    engine::prefs().set_string(inbox_keys::kDocument, R"([{"from":"mivra","msg":"Hello"}])");
+    engine::prefs().set_string(keys::kMsg, R"([{"from":"mivra","msg":"Hello"}])");
     server_.AnswerPoll({200, R"([{"msg":"Tip: \"undo\" is free","mid":"16","x":1},{"msg":"日本","mid":17}])"});
     Poll();
     EXPECT_EQ(Stored(), R"([{"from":"mivra","msg":"Hello"},{"from":"mivra","msg":"Tip: \"undo\" is free","mid":"16"},)"
                         R"({"from":"mivra","msg":"日本","mid":17}])");
-    EXPECT_EQ(engine::prefs().get_int(inbox_keys::kBadge), 1);
+    EXPECT_EQ(engine::prefs().get_int(keys::kNotification), 1);
 }
 
 TEST_F(MessageServerTest, AFailedOrEmptyPollAddsNothingAndLeavesTheBadge) {
@@ -93,12 +93,12 @@ TEST_F(MessageServerTest, AFailedOrEmptyPollAddsNothingAndLeavesTheBadge) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        engine::prefs().set_string(inbox_keys::kDocument, doc);
-        engine::prefs().remove(inbox_keys::kBadge);
+        engine::prefs().set_string(keys::kMsg, doc);
+        engine::prefs().remove(keys::kNotification);
         server_.AnswerPoll(c.answer);
         Poll();
         EXPECT_EQ(Stored(), doc);
-        EXPECT_FALSE(engine::prefs().has(inbox_keys::kBadge));
+        EXPECT_FALSE(engine::prefs().has(keys::kNotification));
     }
 }
 
@@ -142,7 +142,7 @@ TEST_F(MessageServerTest, AMessageWrittenDuringThePollStaysBeforeTheNewOnes) {
     Client().start_routine(Client().CheckForMessages());
     ASSERT_TRUE(RunFramesUntil([&] { return !server_.Polls().empty(); }));
     inbox::AppendPlayerMessage("written meanwhile");
-    ASSERT_TRUE(RunFramesUntil([&] { return engine::prefs().has(inbox_keys::kBadge); }));
+    ASSERT_TRUE(RunFramesUntil([&] { return engine::prefs().has(keys::kNotification); }));
     const engine::Json doc = inbox::ReadDocument();
     ASSERT_EQ(doc.size(), 2u);
     EXPECT_EQ(doc[0]["msg"], "written meanwhile");
@@ -165,7 +165,7 @@ TEST_F(MessageServerTest, ASendIsEscapedAndMarkedByItsOutcome) {
     }
     const auto sends = server_.Sends();
     ASSERT_EQ(sends.size(), std::size(cases));
-    const std::string id = engine::prefs().get_string(inbox_keys::kDeviceId);
+    const std::string id = engine::prefs().get_string(keys::kDeviceId);
     EXPECT_EQ(sends[0].target, "/messages/msgfromuser.php?u=" + id + "&m=a%2bb%3dc+%26+d%3f&g=klondike");
     EXPECT_EQ(sends[0].m, "a+b=c & d?");
 }
@@ -178,7 +178,7 @@ TEST_F(MessageServerTest, AStalledSendEndsByItsTimeLimitAndStaysUnsent) {
 }
 
 TEST_F(MessageServerTest, TheResendSkipsWhatIsUnderWayOrRefused) {
-    engine::prefs().set_string(inbox_keys::kDocument,
+    engine::prefs().set_string(keys::kMsg,
                                R"([{"from":"user","msg":"old","sent":"no"},{"from":"user","msg":"turned down","sent":"refused"},)"
                                R"({"from":"user","msg":"taken","sent":"yes"},{"from":"mivra","msg":"Hi"}])");
     server_.AnswerSend({200, "ok", 0.2});
@@ -202,7 +202,7 @@ TEST_F(MessageServerTest, ASceneChangeDuringARequestLosesNothing) {
     Send("sent before the load");
     ASSERT_TRUE(RunFramesUntil([&] { return !server_.Polls().empty(); }));
     engine::world().load_scene_now("other");
-    ASSERT_TRUE(RunFramesUntil([&] { return SendsDone() && engine::prefs().has(inbox_keys::kBadge); }));
+    ASSERT_TRUE(RunFramesUntil([&] { return SendsDone() && engine::prefs().has(keys::kNotification); }));
     const engine::Json doc = inbox::ReadDocument();
     ASSERT_EQ(doc.size(), 2u);
     EXPECT_EQ(doc[0]["sent"], "yes");
@@ -211,7 +211,7 @@ TEST_F(MessageServerTest, ASceneChangeDuringARequestLosesNothing) {
 
 TEST_F(MessageServerTest, WithoutAServerNothingLeavesTheMachine) {
     engine::settings().message_server.clear();
-    engine::prefs().set_string(inbox_keys::kDocument, R"([{"from":"user","msg":"old","sent":"no"}])");
+    engine::prefs().set_string(keys::kMsg, R"([{"from":"user","msg":"old","sent":"no"}])");
     const engine::RoutineHandle poll = Client().start_routine(Client().CheckForMessages());
     Send("offline");
     RunFramesUntil([] { return false; }, 0.3);
