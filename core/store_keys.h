@@ -64,8 +64,11 @@ inline constexpr std::string_view kGdprConsent = "gdprconsent";
 inline constexpr std::string_view kSetCountry = "set_country";
 inline constexpr std::string_view kFBconnected = "FBconnected";
 
-// Counters and balances that the debug screen changes.
+// Install counters: games won and seconds played since the install.
+inline constexpr std::string_view kNumberOfGamesWonSinceTheInstal = "numberOfGamesWonSinceTheInstal";
 inline constexpr std::string_view kNumberOfSecondsSinceTheInstal = "numberOfSecondsSinceTheInstal";
+
+// Balances that the debug screen changes too.
 inline constexpr std::string_view kCoinsCount = "coinsCount";
 inline constexpr std::string_view kTotalEarnPoints = "totalearnpoints";
 

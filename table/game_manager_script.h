@@ -244,6 +244,7 @@ private:
     // Each fragment opens with its own access specifier.
 #include "core/hub_core_members.h"
 #include "core/hub_inbox_members.h"
+#include "progression/pending_board_buttons_members.h"
 #include "progression/pending_coins_members.h"
 #include "progression/pending_race_members.h"
 #include "localization/pending_languages_members.h"

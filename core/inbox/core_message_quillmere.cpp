@@ -10,6 +10,7 @@
 #include "core/inbox/inbox_document.h"
 #include "core/inbox/message_server.h"
 #include "core/store_keys.h"
+#include "core/ui_build.h"
 #include "engine/platform/time.h"
 #include "engine/storage/pref_store.h"
 #include "engine/ui/animation_curve.h"
@@ -21,13 +22,6 @@
 namespace {
 
 CoreMessageQuillmere* g_current = nullptr;
-
-// A rect stretched over its parent, placed by the offsets of its lower-left and upper-right
-// corners from the parent's.
-void SetOffsets(engine::RectTransform& r, engine::Vec2 lowerLeft, engine::Vec2 upperRight) {
-    r.size_delta = {upperRight.x - lowerLeft.x, upperRight.y - lowerLeft.y};
-    r.anchored_position = {lowerLeft.x + r.pivot.x * r.size_delta.x, lowerLeft.y + r.pivot.y * r.size_delta.y};
-}
 
 }  // namespace
 
@@ -122,7 +116,11 @@ void CoreMessageQuillmere::PlaceBubble(bool fromUser, const std::string& text, b
 void CoreMessageQuillmere::ShowNewestAtTheBottom() {
     if (!ListOfMsg) return;
     const float height = std::abs(padding_top);
-    if (height > max_ListOfMsg) ListOfMsg->rect.anchored_position = {0, height - max_ListOfMsg + 80};
+    if (height <= max_ListOfMsg) return;
+    ListOfMsg->rect.anchored_position = {0, height - max_ListOfMsg + 80};
+    // The scroll view keeps the list's end at its bottom edge, never above it.
+    if (auto* scroll = ListOfMsg->parent() ? ListOfMsg->parent()->get_component<engine::ScrollView>() : nullptr)
+        scroll->clamp();
 }
 
 void CoreMessageQuillmere::FitList(float width) {
@@ -156,7 +154,7 @@ void CoreMessageQuillmere::OpenMessage() {
 }
 
 void CoreMessageQuillmere::SetBodyOffsets(float c) {
-    if (MsgBody) SetOffsets(MsgBody->rect, {300 - 280 * c, 280}, {-20, 480 * c - 500});
+    if (MsgBody) ui::SetOffsets(MsgBody->rect, {300 - 280 * c, 280}, {-20, 480 * c - 500});
 }
 
 engine::Routine CoreMessageQuillmere::OpeningMessage(bool initialization) {
