@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <locale>
-#include <regex>
 #include <string>
 
 #include "core/inbox/chat_commands.h"
@@ -118,7 +117,9 @@ TEST_F(InboxStoreTest, TheDeviceIdIsMadeOnceInItsFormat) {
     engine::set_clock(std::make_unique<engine::FixedClock>(engine::DateTime{2024, 3, 7, 10, 30, 15, 250}));
     const std::string id = CoreStaticFunction::Get_device_id();
     // 2024-03-07 10:30:15.25 UTC less eight hours.
-    EXPECT_TRUE(std::regex_match(id, std::regex("[a-z0-9]{10}_1709778615\\.25"))) << id;
+    ASSERT_EQ(id.size(), 24u) << id;
+    for (char c : id.substr(0, 10)) EXPECT_TRUE((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')) << id;
+    EXPECT_EQ(id.substr(10), "_1709778615.25");
     EXPECT_EQ(engine::prefs().get_string(keys::kDeviceId), id);
     engine::prefs().set_string(keys::kDeviceId, "kept_1");
     EXPECT_EQ(CoreStaticFunction::Get_device_id(), "kept_1") << "a stored id is never replaced";
