@@ -21,7 +21,7 @@
 #include <string>
 #include <string_view>
 
-namespace solver {
+namespace klondike {
 
 using Card = std::uint8_t;
 
@@ -85,4 +85,4 @@ std::string to_text(const Position& position);
 // capacity and ending face up.
 bool is_valid(const Position& position, std::string* error = nullptr);
 
-}  // namespace solver
+}  // namespace klondike

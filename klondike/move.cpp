@@ -1,8 +1,8 @@
-#include "tools/solver/move.h"
+#include "klondike/move.h"
 
 #include <cctype>
 
-namespace solver {
+namespace klondike {
 
 namespace {
 
@@ -238,4 +238,4 @@ ReplayResult replay(Position position, const std::vector<Move>& moves, int cards
     return r;
 }
 
-}  // namespace solver
+}  // namespace klondike

@@ -1,9 +1,9 @@
-#include "tools/solver/position.h"
+#include "klondike/position.h"
 
 #include <cctype>
 #include <vector>
 
-namespace solver {
+namespace klondike {
 
 namespace {
 
@@ -255,4 +255,4 @@ bool is_valid(const Position& p, std::string* error) {
     return true;
 }
 
-}  // namespace solver
+}  // namespace klondike

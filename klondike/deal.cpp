@@ -1,9 +1,9 @@
-#include "tools/solver/deal.h"
+#include "klondike/deal.h"
 
 #include <algorithm>
 #include <utility>
 
-namespace solver {
+namespace klondike {
 
 std::array<int, kCards> deal_cards(engine::Random& random) {
     std::vector<int> all(kCards);
@@ -27,4 +27,4 @@ std::array<int, kCards> deal_cards(engine::Random& random) {
     return deal;
 }
 
-}  // namespace solver
+}  // namespace klondike

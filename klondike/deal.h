@@ -4,13 +4,13 @@
 #include <vector>
 
 #include "engine/platform/random.h"
-#include "tools/solver/position.h"
+#include "klondike/position.h"
 
-namespace solver {
+namespace klondike {
 
 // A full deal in card-ref order: the first shuffle of all 52 values picks the
 // seven column ends, the second shuffle of the other 45 fills the face-down
 // rows column by column and then the draw pile.
 std::array<int, kCards> deal_cards(engine::Random& random);
 
-}  // namespace solver
+}  // namespace klondike
