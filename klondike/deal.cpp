@@ -1,29 +1,24 @@
 #include "klondike/deal.h"
 
-#include <algorithm>
-#include <utility>
-
 namespace klondike {
 
-std::array<int, kCards> deal_cards(engine::Random& random) {
-    std::vector<int> all(kCards);
-    for (int v = 0; v < kCards; ++v) all[v] = v;
-    random.shuffle(all);
-    const std::vector<int> ends(all.begin(), all.begin() + kColumns);
-
+std::vector<int> values_besides(const std::array<int, kColumns>& columnEnds) {
     std::vector<int> rest;
     for (int v = 0; v < kCards; ++v)
-        if (std::find(ends.begin(), ends.end(), v) == ends.end()) rest.push_back(v);
-    random.shuffle(rest);
+        if (std::find(columnEnds.begin(), columnEnds.end(), v) == columnEnds.end()) rest.push_back(v);
+    return rest;
+}
 
+std::array<int, kCards> lay_out_deal(const std::array<int, kColumns>& columnEnds, const std::vector<int>& rest) {
     std::array<int, kCards> deal{};
     int ref = 0;
     std::size_t next = 0;
+    auto take = [&] { return next < rest.size() ? rest[next++] : -1; };
     for (int c = 0; c < kColumns; ++c) {
-        for (int row = 0; row < c; ++row) deal[ref++] = rest[next++];
-        deal[ref++] = ends[c];
+        for (int row = 0; row < c; ++row) deal[ref++] = take();
+        deal[ref++] = columnEnds[c];
     }
-    while (ref < kCards) deal[ref++] = rest[next++];
+    while (ref < kCards) deal[ref++] = take();
     return deal;
 }
 
