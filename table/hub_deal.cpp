@@ -7,6 +7,7 @@
 #include "engine/platform/json.h"
 #include "engine/platform/random.h"
 #include "engine/storage/pref_store.h"
+#include "klondike/card.h"
 #include "klondike/deal.h"
 #include "klondike/deal_list.h"
 #include "table/card_manager_script.h"
@@ -121,15 +122,15 @@ void GameManagerScript::GiveCardRefASignASpriteAValueACardRef() {
 }
 
 void GameManagerScript::SetCardRankToEachCard() {
-    for (CardManagerScript* c : cardRefScripts) c->cardRank = c->cardValue % (tNC / 4) + 1;
+    for (CardManagerScript* c : cardRefScripts) c->cardRank = klondike::rank_of(c->cardValue) + 1;
 }
 
 void GameManagerScript::SetCardSuitToEachCard() {
-    for (CardManagerScript* c : cardRefScripts) c->cardSuit = c->cardValue / 13;
+    for (CardManagerScript* c : cardRefScripts) c->cardSuit = klondike::suit_of(c->cardValue);
 }
 
 void GameManagerScript::SetCardColorToEachCard() {
-    for (CardManagerScript* c : cardRefScripts) c->cardColor = c->cardSuit == 1 || c->cardSuit == 3 ? 1 : 2;
+    for (CardManagerScript* c : cardRefScripts) c->cardColor = klondike::is_red(c->cardValue) ? 1 : 2;
 }
 
 void GameManagerScript::SetMagicCardBoolAsTrueIfItIsAMagicCard() {
