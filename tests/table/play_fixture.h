@@ -183,15 +183,21 @@ protected:
     ::testing::AssertionResult TryMove(const std::string& token) {
         const std::optional<klondike::Move> m = klondike::parse_move(token);
         if (!m) return ::testing::AssertionFailure() << "\"" << token << "\" is no move token";
-        if (m->kind == klondike::MoveKind::Draw) {
+        return TryMove(*m);
+    }
+    // The same for a move no token writes, such as a run onto a foundation.
+    ::testing::AssertionResult TryMove(const klondike::Move& m) {
+        if (m.kind == klondike::MoveKind::Draw) {
             TapPileAndSettle();
             return ::testing::AssertionSuccess();
         }
-        const int ref = RefMovedBy(*m);
-        if (ref < 0) return ::testing::AssertionFailure() << "no card to move for " << token;
-        DragTo(ref, ToFoundation(*m) ? m->to : 4 + m->to);
+        const int ref = RefMovedBy(m);
+        if (ref < 0) return ::testing::AssertionFailure() << "no card to move for " << klondike::to_string(m);
+        DragTo(ref, DropPoint(m));
         return ::testing::AssertionSuccess();
     }
+    // The drop point of a move's target.
+    static int DropPoint(const klondike::Move& m) { return ToFoundation(m) ? m.to : 4 + m.to; }
     // TryMove, and the board carried the move out.
     ::testing::AssertionResult PlayMove(const std::string& token) {
         const int stepsBefore = hub().cardMoveNumber;
