@@ -230,7 +230,8 @@ bool is_valid(const Position& p, std::string* error) {
     }
     for (int f = 0; f < kFoundations; ++f) {
         if (p.foundationSize[f] == 0) continue;
-        if (p.foundationSuit[f] >= kSuits || p.foundationSize[f] > kRanks) return fail(error, "a foundation is malformed");
+        if (p.foundationSuit[f] >= kSuits || p.foundationSize[f] > kRanks)
+            return fail(error, "a foundation is malformed");
         for (int f2 = f + 1; f2 < kFoundations; ++f2)
             if (p.foundationSize[f2] && p.foundationSuit[f2] == p.foundationSuit[f])
                 return fail(error, "a suit on two foundations");

@@ -94,7 +94,8 @@ INSTANTIATE_TEST_SUITE_P(
         DropCase{"SixOnEmptyFoundation", {}, Token("T4>F2"), false,
                  "Only aces can be placed here\nwhen those spots are empty."},
         DropCase{"KingOnEmptyColumn", {"T0>F0"}, Token("T5>T0"), true, ""},
-        DropCase{"QueenOnEmptyColumn", {"T0>F0"}, Token("T6>T0"), false, "Only kings can be placed\nin an empty column."},
+        DropCase{"QueenOnEmptyColumn", {"T0>F0"}, Token("T6>T0"), false,
+                 "Only kings can be placed\nin an empty column."},
         DropCase{"WrongCardOnAFoundationNamesTheNextOfItsSuit", {"T0>F0"}, Token("T4>F0"), false,
                  "You must put\na 2 of Clubs here."},
         // The run 7s 6h of column 1 onto foundation 1, which no token writes.

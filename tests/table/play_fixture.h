@@ -205,7 +205,8 @@ protected:
         const int ref = m ? RefMovedBy(*m) : -1;
         if (::testing::AssertionResult tried = TryMove(token); !tried) return tried;
         if (m->kind == klondike::MoveKind::Draw) {
-            if (hub().cardMoveNumber != stepsBefore + 1) return ::testing::AssertionFailure() << "the pile tap did nothing";
+            if (hub().cardMoveNumber != stepsBefore + 1)
+                return ::testing::AssertionFailure() << "the pile tap did nothing";
             return ::testing::AssertionSuccess();
         }
         // A move that turns up the last face-down card may start the automatic finish, which

@@ -141,7 +141,8 @@ std::vector<StoredDeal> StoredDeals(bool threeCards, std::size_t wanted) {
     std::map<int, std::string> solutions = SolutionsById(threeCards);
     if (solutions.empty()) return {};
     std::vector<std::string> errors;
-    const std::vector<klondike::DealEntry> list = klondike::parse_deal_list(assets::winnable_deals_json(threeCards), errors);
+    const std::vector<klondike::DealEntry> list =
+        klondike::parse_deal_list(assets::winnable_deals_json(threeCards), errors);
     // The first game of every new player, then the first elements of the list.
     std::vector<std::size_t> indices{klondike::kFirstGameElement};
     for (std::size_t i = 0; indices.size() < wanted; ++i) indices.push_back(i);
