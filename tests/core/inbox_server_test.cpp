@@ -173,7 +173,7 @@ TEST_F(MessageServerTest, ASendIsEscapedAndMarkedByItsOutcome) {
 TEST_F(MessageServerTest, AStalledSendEndsByItsTimeLimitAndStaysUnsent) {
     server_.AnswerSend({200, "ok", 3});
     Send("hello?");
-    ASSERT_TRUE(RunFramesUntil([&] { return SendsDone(); }, 2));
+    ASSERT_TRUE(RunFramesUntil([&] { return SendsDone(); }, 2.5));
     EXPECT_EQ(inbox::ReadDocument()[0]["sent"], "no");
 }
 

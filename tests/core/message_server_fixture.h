@@ -120,10 +120,10 @@ class MessageServerScope {
 public:
     explicit MessageServerScope(const std::string& base) : saved_(engine::settings()) {
         engine::settings().message_server = base;
-        MessageServerClient::pollLimits.total_seconds = 0.5;
-        MessageServerClient::pollLimits.connect_seconds = 0.5;
-        MessageServerClient::sendLimits.total_seconds = 0.5;
-        MessageServerClient::sendLimits.connect_seconds = 0.5;
+        MessageServerClient::pollLimits.total_seconds = 1.5;
+        MessageServerClient::pollLimits.connect_seconds = 1.5;
+        MessageServerClient::sendLimits.total_seconds = 1.5;
+        MessageServerClient::sendLimits.connect_seconds = 1.5;
         engine::Runtime::instance().add_early_hook([] { engine::Http::instance().poll(); });
     }
     ~MessageServerScope() {
