@@ -36,6 +36,8 @@ public:
     std::string OnlyKings() const;
     std::string OfSpadeOr() const;
     std::string OfHeartOr() const;
+    // The magic hand finds no face-down card or no card in the pile to exchange.
+    std::string NothingToReshuffle() const;
 
     // Card words and board congratulations. A card's name is its value word (or its digits)
     // followed directly by its suit phrase, which brings its own separator.

@@ -73,6 +73,7 @@ inline const std::vector<Accessor>& AllAccessors() {
         NO_ARGS(OnlyKings),
         NO_ARGS(OfSpadeOr),
         NO_ARGS(OfHeartOr),
+        NO_ARGS(NothingToReshuffle),
         NO_ARGS(WinningStreak),
         NO_ARGS(King),
         NO_ARGS(Jack),

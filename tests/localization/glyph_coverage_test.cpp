@@ -31,7 +31,7 @@ const std::map<std::string_view, std::string_view> kRegionalFace = {
     {"Korean", "Noto Sans CJK KR"},
 };
 
-// Every text a language shows: its 177 labels and its 133 messages.
+// Every text a language shows: its 177 labels and its 134 messages.
 std::vector<std::pair<std::string, std::string>> TextsOf(int language) {
     std::vector<std::pair<std::string, std::string>> out;
     for (int k = 0; k < kLabelCount; ++k)
