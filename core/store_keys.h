@@ -36,6 +36,9 @@ inline constexpr std::string_view kLanguage = "language";
 
 // Next-game requests, deleted when the next start-up reads them: the deck to deal again.
 inline constexpr std::string_view kSavedCardRefValueSignJson = "savedcardrefvaluesignjson";
+// ... and the coins the win screen's video offer brought (3 N), told at the next start.
+inline constexpr std::string_view kPlayerJustWatchedAVungleToWinAdditionalCoins =
+    "playerJustWatchedAVungleToWinAdditionalCoins";
 
 // Daily challenge: present while the game to deal is the day's challenge.
 inline constexpr std::string_view kDailyChallengeGame = "DCgame";
@@ -43,10 +46,14 @@ inline constexpr std::string_view kDailyChallengeGame = "DCgame";
 // Tutorials: one-off help already shown.
 inline constexpr std::string_view kTutorialOnScoreHasBeenShown = "tutorialonscorehasbeenshown";
 
-// Store: the chosen card back, background and card faces.
+// Store: the chosen card back, background and card faces, and the document of owned items.
 inline constexpr std::string_view kCurrentDeckSelectedNumber = "currentdeckselectednumber";
 inline constexpr std::string_view kCurrentBackgroundSelectedNumber = "currentbackgroundselectednumber";
 inline constexpr std::string_view kCurrentFaceSelectedNumber = "currentfaceselectednumber";
+inline constexpr std::string_view kDeckAndBackgroundsAlreadyBoughtJson = "deckAndBackgroundsAlreadyBoughtJson";
+
+// Free gift: the seconds left until it is ready.
+inline constexpr std::string_view kGiftSecondLeft = "giftSecondLeft";
 
 // Inbox: the document of messages, an unreadable text found in it, the unread badge and the
 // one-off studio messages.

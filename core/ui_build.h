@@ -83,6 +83,15 @@ inline engine::Image* Picture(engine::Object* o, const std::string& sprite, bool
     return img;
 }
 
+// A pop-up's dimming backdrop over the whole parent: clear until a slide fades it in, taking the
+// touches behind it while shown; it starts hidden.
+inline engine::Object* Backdrop(engine::World& w, engine::Object* parent, std::string name) {
+    engine::Object* bg = Stretch(w, parent, std::move(name));
+    Fill(bg, {0, 0, 0, 0}, true);
+    bg->set_active(false);
+    return bg;
+}
+
 // A text on an existing object, with its row of the label table (kNoLabel for none); it takes
 // no touches.
 inline engine::Text* TextOn(engine::Object* o, std::string text, int label, const TextStyle& style) {

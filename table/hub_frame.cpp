@@ -17,7 +17,7 @@ bool GameManagerScript::BoardIsPaused() const {
 
 void GameManagerScript::RunFrame() {
     CalculateTime();
-    // Later: the free gift — its countdown advances here.
+    DecreaseGiftTime();
     if (engine::input().back_pressed()) {
         if (coreMessageQuillmereScript && coreMessageQuillmereScript->MsgContainer &&
             coreMessageQuillmereScript->MsgContainer->active_self())

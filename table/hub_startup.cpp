@@ -129,15 +129,16 @@ void GameManagerScript::SetUpGame() {
     // Later: the statistics and the race — the game type, the statistics bars and the race data are set here.
     pileManagerScript = pileRef ? pileRef->get_component<PileManagerScript>() : nullptr;
     // Later: the race — its points are read here.
-    // Later: the store — the chosen card back, background and faces are put on here.
+    GivePileAndCardsCorrectSpriteForHiddenCardAtTheStartAndBackgroundToo();
     if (!CoreStaticData::isRightHanded) ReplaceVPCardIfRightHandedOptionIsLeft();
     PlaySound(startAGame, basicSoundVolume);
     // Later: the statistics and race screens — a screen the previous game asked for opens here.
-    // Later: the coins — the balance and the tripled coins are read here.
-    // Later: the store — the owned items are read here.
+    GetAddSaveCoinsAndUpdateTextCoinTop(0);
+    ShowCoinsWonIfTripple();
+    GetDecksAndBackgroundsAlreadyBought();
     playerClickedOnSkipFinalAnimation = false;
-    // Later: the free gift — its timer starts here.
-    // Later: the store — its race-point gates are set here.
+    SetGiftSecondLeft();
+    CreateArrayForRaceCupNumbersRequired();
     // Later: the rate-us prompt — it may open here.
     // Later: the race — its milestone is checked here.
     // Later: the daily challenge — its won days are read here.

@@ -74,10 +74,11 @@ void build_board_bars(engine::World& world, GameManagerScript& hub) {
                                    {.size = 48, .weight = engine::FontStyle::Bold, .wrap = false});
 
     // Bottom bar: store, new game, hint, undo, race.
-    // Later: the store, the new-game screen and the race screen — each binds its button here.
+    // Later: the new-game screen and the race screen — each binds its button here.
     engine::Object* bottom = ui::Band(world, canvas, "BottomBar", 0, 130);
     ui::Fill(bottom, kBar);
     hub.storeBtn = BarButton(world, bottom, "StoreBtn", -300, "Store", 4);
+    hub.storeBtn->get_component<engine::Button>()->add_listener([&hub] { hub.ClickOnHeroStoreBtn(); });
     hub.newGameBtn = BarButton(world, bottom, "NewGameBtn", -150, "Start", 6);
     hub.helpBtn = BarButton(world, bottom, "HelpBtn", 0, "Hint", 7);
     hub.cancelBtn = BarButton(world, bottom, "CancelBtn", 150, "Cancel", 8);
@@ -86,6 +87,7 @@ void build_board_bars(engine::World& world, GameManagerScript& hub) {
     hub.hintSound = engine::audio_clips().get("hintSound");
     hub.victorySound = engine::audio_clips().get("victorySound");
     hub.raceBtn = BarButton(world, bottom, "RaceBtn", 300, "Race", 3);
+    build_coin_counter(world, canvas, hub);
 }
 
 }  // namespace game

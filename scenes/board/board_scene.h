@@ -13,13 +13,7 @@ void build_table(engine::World& world, GameManagerScript& hub);
 void build_board_bars(engine::World& world, GameManagerScript& hub);
 // The inbox button with its badge, on the board's canvas.
 void build_inbox_button(engine::World& world, engine::Object* boardCanvas, GameManagerScript& hub);
-
-// The looks the player chose (card back, background, card faces), bounded to what exists.
-struct BoardLooks {
-    int deck = 0;        // 0..23
-    int background = 0;  // 0..5
-    int face = 0;        // 0..5
-};
-BoardLooks stored_board_looks();
+// The coin counter under the top bar and the store button's badge, on the board's canvas.
+void build_coin_counter(engine::World& world, engine::Object* boardCanvas, GameManagerScript& hub);
 
 }  // namespace game

@@ -17,6 +17,15 @@ void build_popups(engine::World& world, engine::Object* canvas, GameManagerScrip
 void build_tutorial_box(engine::World& world, engine::Object* canvas, GameManagerScript& hub);
 // The inbox panel and its debug screen, after the inbox button of the board's bars.
 void build_inbox(engine::World& world, engine::Object* canvas, GameManagerScript& hub);
+// The store screen, and the gift-and-chest and start-gift pop-ups.
+void build_store(engine::World& world, engine::Object* canvas, GameManagerScript& hub);
+void build_gift_popups(engine::World& world, engine::Object* canvas, GameManagerScript& hub);
+// What the end screens show of coins: the win screen's coin panel over the win screen's panel,
+// and the lose screen's magic-hand button at `at` on its panel.
+void build_win_coins_panel(engine::World& world, engine::Object* winScreen, GameManagerScript& hub);
+void build_magic_hand_button(engine::World& world, engine::Object* loseScreen, GameManagerScript& hub, engine::Vec2 at);
+// Bare end screens that carry those two until the end screens of their own are built.
+void build_pending_end_screens(engine::World& world, engine::Object* canvas, GameManagerScript& hub);
 
 // Sort order of "CoreCanvas": above the board's canvas.
 inline constexpr int kCoreCanvasSortOrder = 10;

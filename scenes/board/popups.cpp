@@ -15,13 +15,6 @@ const ui::TextStyle kTitle{.size = 44, .color = kText, .weight = engine::FontSty
 const ui::TextStyle kBody{.size = 30, .color = kText};
 const ui::TextStyle kCaption{.size = 28, .color = kDark, .weight = engine::FontStyle::Bold};
 
-engine::Object* Backdrop(engine::World& w, engine::Object* canvas, const char* name) {
-    engine::Object* bg = ui::Stretch(w, canvas, name);
-    ui::Fill(bg, {0, 0, 0, 0}, true);
-    bg->set_active(false);
-    return bg;
-}
-
 engine::Object* CaptionButton(engine::World& w, engine::Object* parent, const char* name, engine::Vec2 anchor,
                               engine::Vec2 at, const char* caption, int label, engine::Text** captionOut = nullptr) {
     engine::Object* o = ui::Rect(w, parent, name, anchor, at, {280, 80});
@@ -38,7 +31,7 @@ void build_popups(engine::World& world, engine::Object* canvas, GameManagerScrip
     using ui::Rect;
 
     // Dialogue.
-    hub.DialoguePopUpBg = Backdrop(world, canvas, "DialoguePopUpBg");
+    hub.DialoguePopUpBg = ui::Backdrop(world, canvas, "DialoguePopUpBg");
     engine::Object* dialogue = ui::Stretch(world, canvas, "DialoguePopUp");
     hub.DialoguePopUp = dialogue;
     engine::Object* dPanel = Rect(world, dialogue, "Panel", {0.5f, 0.5f}, {0, 0}, {620, 520});
@@ -56,9 +49,7 @@ void build_popups(engine::World& world, engine::Object* canvas, GameManagerScrip
     dialogue->set_active(false);
 
     // Coins.
-    // Later: the coins and the store — they bind the buttons here, and the store's
-    // ClickOnCloseCoinsPopUp becomes the cancel button's close and the one registered below.
-    hub.coinsPopUpBg = Backdrop(world, canvas, "coinsPopUpBg");
+    hub.coinsPopUpBg = ui::Backdrop(world, canvas, "coinsPopUpBg");
     engine::Object* coins = ui::Stretch(world, canvas, "coinsPopUp");
     hub.coinsPopUp = coins;
     engine::Object* cPanel = Rect(world, coins, "Panel", {0.5f, 0.5f}, {0, 0}, {620, 520});
@@ -76,7 +67,10 @@ void build_popups(engine::World& world, engine::Object* canvas, GameManagerScrip
     hub.coinsPopUpButtonBuyCoins = CaptionButton(world, cPanel, "BuyCoinsBtn", {0.5f, 0}, {154, 47},
                                                  "Coins\nStore", 158, &hub.coinsPopUpButtonBuyCoinsText);
     hub.coinsPopUpButtonBuyCoins->set_active(false);
-    hub.RegisterPopUp(coins, hub.coinsPopUpBg);
+    hub.coinsPopUpButtonBuyCoins->get_component<engine::Button>()->add_listener([&hub] { hub.GoToCoinsStore(); });
+    const auto closeCoins = [&hub] { hub.ClickOnCloseCoinsPopUp(); };
+    hub.coinsPopUpButtonCancel->get_component<engine::Button>()->add_listener(closeCoins);
+    hub.RegisterPopUp(coins, hub.coinsPopUpBg, closeCoins);
     coins->set_active(false);
 }
 

@@ -6,13 +6,11 @@
 #include <string_view>
 
 #include "assets/deals/winnable_deals.h"
-#include "core/store_keys.h"
 #include "engine/audio/audio.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
-#include "engine/storage/pref_store.h"
 #include "scenes/board/board_scene.h"
 #include "table/card_manager_script.h"
 #include "table/game_manager_script.h"
@@ -45,35 +43,22 @@ void AddCollider(engine::Object* o, const char* tag) {
     box->size = {kCardWidth, kCardHeight, 0.01f};
 }
 
-int StoredIndex(std::string_view key, int count) {
-    const int v = engine::prefs().get_int(key, 0);
-    return v >= 0 && v < count ? v : 0;  // a value that names nothing reads as the default look
-}
-
 }  // namespace
 
-BoardLooks stored_board_looks() {
-    return {StoredIndex(keys::kCurrentDeckSelectedNumber, 24),
-            StoredIndex(keys::kCurrentBackgroundSelectedNumber, 6),
-            StoredIndex(keys::kCurrentFaceSelectedNumber, 6)};
-}
-
 void build_table(engine::World& world, GameManagerScript& hub) {
-    const BoardLooks looks = stored_board_looks();
-
     engine::Object* cameraObject = world.create("Main Camera");
     cameraObject->transform.local_position = {3, 0, -800};
     hub.mainCamera = cameraObject->add_component<engine::Camera>();
     hub.mainCamera->background = engine::Color::rgb(17, 84, 48);
 
     engine::Object* background = world.create("MapBackground");
-    background->add_component<engine::SpriteRenderer>()->sprite = Picture("background" + std::to_string(looks.background));
+    background->add_component<engine::SpriteRenderer>()->sprite = Picture("background0");
     hub.mapBackground = background;
 
+    // The classic looks; the start-up puts on the ones the player chose in the store.
     hub.cardStore.assign(54, nullptr);  // 52 and 53, the magic kinds, have no picture: no deal has them
-    for (int v = 0; v < 52; ++v)
-        hub.cardStore[v] = Picture("face" + std::to_string(looks.face) + "_" + std::to_string(v));
-    const engine::SpriteRef back = Picture("back" + std::to_string(looks.deck));
+    for (int v = 0; v < 52; ++v) hub.cardStore[v] = Picture("face0_" + std::to_string(v));
+    const engine::SpriteRef back = Picture("back0");
 
     hub.card = [back](engine::World& w, engine::Object* parent) {
         engine::Object* o = w.create("Card", parent);
@@ -110,6 +95,7 @@ void build_table(engine::World& world, GameManagerScript& hub) {
 
     // Flights ease in and out from 0 to 1; shakes and wobbles swing once and come back to 0.
     hub.moveCurve = [](float t) { return t * t * (3 - 2 * t); };
+    hub.shuffleCurve = hub.moveCurve;
     hub.shakeCurve = [](float t) { return std::sin(2 * std::numbers::pi_v<float> * t); };
 
     hub.startAGame = engine::audio_clips().get("startAGame");

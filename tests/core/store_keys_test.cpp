@@ -41,6 +41,10 @@ const StoredName kStoredNames[] = {
     {keys::kCurrentDeckSelectedNumber, "currentdeckselectednumber"},
     {keys::kCurrentBackgroundSelectedNumber, "currentbackgroundselectednumber"},
     {keys::kCurrentFaceSelectedNumber, "currentfaceselectednumber"},
+    {keys::kDeckAndBackgroundsAlreadyBoughtJson, "deckAndBackgroundsAlreadyBoughtJson"},
+    {keys::kGiftSecondLeft, "giftSecondLeft"},
+    {keys::kPlayerJustWatchedAVungleToWinAdditionalCoins, "playerJustWatchedAVungleToWinAdditionalCoins"},
+    {keys::kCoinsCount, "coinsCount"},
 };
 
 TEST(StoreKeys, EachKeyKeepsItsStoredNameAndNoneIsShared) {

@@ -1,0 +1,14 @@
+#pragma once
+// The store screen's own parts that the hub reads besides the fields of its Part: the price-tag
+// template, the tags made from it, and the store's copy of the coin balance.
+#include <array>
+
+#include "engine/scene/world.h"
+#include "engine/ui/text.h"
+
+struct StoreScene {
+    engine::Template priceTag;                 // a tag with the word "Buy" and a "Price" text
+    std::array<engine::Object*, 36> priceTags{};  // by storeItemIndex; none for an item owned at the first opening
+    engine::Text* balanceText = nullptr;          // the balance shown in the store's header
+    int buyOffer = 0;  // counts the coins pop-up's offers: only the newest binds the buy button
+};
