@@ -22,6 +22,7 @@ struct TextStyle {
     engine::FontStyle weight = engine::FontStyle::Normal;
     engine::TextAlign align = engine::TextAlign::MiddleCenter;
     bool wrap = true;
+    bool shrink = false;  // a text whose translations may be longer than its place: drawn smaller to fit
 };
 
 // A UI object anchored at `anchor` of its parent (0..1 each way), pivot at its centre.
@@ -79,6 +80,7 @@ inline engine::Text* TextOn(engine::Object* o, std::string text, int label, cons
     t->color = style.color;
     t->alignment = style.align;
     t->wrap = style.wrap;
+    t->shrink_to_fit = style.shrink;
     t->raycast_target = false;
     return t;
 }

@@ -20,6 +20,7 @@
 #include "engine/scene/math.h"
 #include "engine/scene/world.h"
 #include "engine/ui/animation_curve.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "table/board_records.h"
 #include "table/card_grid.h"
@@ -242,6 +243,7 @@ private:
 
     // Each fragment opens with its own access specifier.
 #include "core/hub_core_members.h"
+#include "localization/hub_language_members.h"
 #include "progression/hub_progression_members.h"
 #include "table/hub_tutorial_members.h"
 #include "table/hub_play_members.h"

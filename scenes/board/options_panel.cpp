@@ -111,9 +111,8 @@ void build_options_panel(engine::World& world, engine::Object* canvas, CoreBoard
           &menu.gameDifficultyOffSprite, &menu.gameWinableOffSprite, &menu.externalNotificationsOffSprite})
         *s = off;
 
-    // The menu buttons, unbound for now.
-    // Later: the rules pages, the rate-us prompt, the language picker and the quit confirmation —
-    // each binds its button here.
+    // The menu buttons; the language button opens the picker over the panel.
+    // Later: the rules pages, the rate-us prompt and the quit confirmation — each binds its button here.
     const struct {
         const char* name;
         const char* caption;
@@ -129,6 +128,7 @@ void build_options_panel(engine::World& world, engine::Object* canvas, CoreBoard
         Label(world, o, "Caption", {0.5f, 0.5f}, {0, 0}, {290, 70}, b.caption, b.label,
               {.size = 30, .color = kDark, .weight = engine::FontStyle::Bold});
     }
+    panel->find_child("LanguageBtn")->get_component<engine::Button>()->add_listener([&hub] { hub.OpenLanguagePopUp(); });
 
     container->set_active(false);
 }

@@ -43,6 +43,7 @@ const std::map<int, std::string> kEnglishLabels = {
     {159, "Buy deck\nfor 100     "},
     {160, "Not enough coins.\nPlay more to\nearn coins."},
     {172, "Language"},
+    {173, "Language"},
     {175, ". Notifications"},
     {176, "Quit"},
 };
