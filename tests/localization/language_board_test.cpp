@@ -1,5 +1,5 @@
-// Languages on the real board: the choice at board start, the slot list the scene lays out and the
-// language picker.
+// Languages on the real board: the choice at board start, the slot list the scene lays out, the
+// language picker, and --language.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/options.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "localization/label_table.h"
@@ -234,6 +235,30 @@ TEST_F(LanguagePicker, OptionsLanguageButtonOpensItOverThePanelWhichTheBackKeyTh
     AdvanceSeconds(1);
     EXPECT_FALSE(Open());
     for (const auto& played : engine::recording_audio().log) EXPECT_NE(played.clip, "closeSound");
+}
+
+TEST_F(LanguageBoardTest, LanguageFlagStartsInItsLanguageAndIsKeptForTheNextStart) {
+    struct Case {
+        const char* flag;
+        const char* chosen;
+    };
+    for (const Case& c : {Case{"German", "German"}, Case{"ChineseTraditional", "ChineseTraditional"},
+                          Case{"Dutch", "English"}}) {
+        SCOPED_TRACE(c.flag);
+        engine::set_prefs(engine::PrefStore::open(":memory:"));
+        engine::prefs().set_string(keys::kLanguage, "French");  // an earlier choice
+        std::string error;
+        const auto options = app::parse_options({"--headless", "--language", c.flag}, &error);
+        ASSERT_TRUE(options) << error;
+        app::store_start_language(*options, engine::prefs());
+        ReloadBoard();
+        EXPECT_EQ(lg().language, c.chosen);
+        ExpectLabelsIn(c.chosen);
+        const auto next = app::parse_options({"--headless"}, &error);
+        app::store_start_language(*next, engine::prefs());
+        ReloadBoard();
+        EXPECT_EQ(lg().language, c.chosen) << "the next start without the flag";
+    }
 }
 
 }  // namespace
