@@ -61,21 +61,29 @@ float Text::preferred_height() const {
     return measure(text, font_size, style == FontStyle::Bold, line_spacing, w).y;
 }
 
+Vec2 Text::needed_size(int size) const {
+    // A middle or lower alignment places the whole block of lines, blank ones included.
+    std::string_view placed = text;
+    if (static_cast<int>(alignment) / 3 == 0)
+        while (!placed.empty() && (placed.back() == '\n' || placed.back() == ' ' || placed.back() == '\r'))
+            placed.remove_suffix(1);
+    return measure(placed, size, style == FontStyle::Bold, line_spacing, wrap ? object().rect.size().x : 0);
+}
+
 int Text::drawn_font_size() const {
     if (!shrink_to_fit || text.empty()) return font_size;
     const Vec2 box = object().rect.size();
     const bool bold = style == FontStyle::Bold;
     if (fit_.font_size == font_size && fit_.min_font_size == min_font_size && fit_.box == box &&
-        fit_.wrap == wrap && fit_.bold == bold && fit_.line_spacing == line_spacing && fit_.text == text)
+        fit_.wrap == wrap && fit_.bold == bold && fit_.line_spacing == line_spacing && fit_.alignment == alignment &&
+        fit_.text == text)
         return fit_.fitted;
-    fit_ = {text, font_size, min_font_size, box, wrap, bold, line_spacing, font_size};
+    fit_ = {text, font_size, min_font_size, box, wrap, bold, line_spacing, alignment, font_size};
     if (box.x <= 0 || box.y <= 0) return font_size;
-    std::string_view ink = text;
-    while (!ink.empty() && (ink.back() == '\n' || ink.back() == ' ' || ink.back() == '\r')) ink.remove_suffix(1);
     const int floor = std::min(font_size, std::max(1, min_font_size));
     // A hair of slack: layout widths are sums of rounded glyph advances.
     auto fits = [&](int size) {
-        const Vec2 need = measure(ink, size, bold, line_spacing, wrap ? box.x : 0);
+        const Vec2 need = needed_size(size);
         return need.x <= box.x + 0.5f && need.y <= box.y + 0.5f;
     };
     int size = font_size;

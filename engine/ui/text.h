@@ -26,9 +26,10 @@ public:
     int label_index = kNoLabel;
 
     // Shrink to fit, for a text whose translations may be longer than its place: drawn smaller, one
-    // unit at a time, until it fits its rect (wrapped at the rect's width when wrap is on), but never
-    // below min_font_size. Blank lines and blanks at the end take no room. font_size keeps the size
-    // the scene and the language gave; only the drawing uses the fitted one.
+    // unit at a time, until it fits its rect as it is drawn (wrapped at the rect's width when wrap is
+    // on), but never below min_font_size. Blank lines at the end take room unless the text is aligned
+    // to the top, where they hang below unseen. font_size keeps the size the scene and the language
+    // gave; only the drawing uses the fitted one.
     bool shrink_to_fit = false;
     int min_font_size = 16;
 
@@ -37,6 +38,8 @@ public:
     float preferred_height() const;
     // The size it is drawn at: font_size, or the fitted size when it shrinks to fit.
     int drawn_font_size() const;
+    // The room it takes drawn at `size`, which shrinking to fit keeps within the rect.
+    Vec2 needed_size(int size) const;
 
 private:
     // The last fit, kept until anything it depends on changes.
@@ -46,6 +49,7 @@ private:
         Vec2 box;
         bool wrap = false, bold = false;
         float line_spacing = 0;
+        TextAlign alignment = TextAlign::MiddleCenter;
         int fitted = 0;
     };
     mutable Fit fit_;

@@ -15,6 +15,7 @@ struct FitCase {
     int size;
     bool wrap;
     bool shrinks;  // whether it ends smaller than its size
+    engine::TextAlign align = engine::TextAlign::MiddleCenter;
 };
 
 void PrintTo(const FitCase& c, std::ostream* os) { *os << c.name; }
@@ -22,8 +23,11 @@ void PrintTo(const FitCase& c, std::ostream* os) { *os << c.name; }
 const FitCase kFitCases[] = {
     {"ShortCaptionKeepsItsSize", "Cancel", {120, 40}, 26, false, false},
     {"LongCaptionOnOneLine", "Rückgängig machen", {120, 40}, 26, false, true},
-    {"TrailingBreakAndBlanksTakeNoRoom", "Options\n", {600, 80}, 48, true, false},
-    {"BlanksAfterTheLastLine", "Yes\n   ", {270, 40}, 30, true, false},
+    // Blank lines at the end take room where the whole block is placed, not under a top-aligned text.
+    {"TrailingBreakCentredTakesALine", "Options\n", {600, 80}, 48, true, true},
+    {"TrailingBreakCentredWithRoom", "Options\n", {600, 120}, 48, true, false},
+    {"TrailingBreakAtTheTopHangsUnseen", "Options\n", {600, 60}, 48, true, false, engine::TextAlign::UpperCenter},
+    {"BlankLineAtTheBottomPlacesTheBlock", "Yes\n   ", {270, 40}, 30, true, true, engine::TextAlign::LowerCenter},
     {"WrappedTextTooTallForItsBox", "Веселитесь, играя в пасьянс каждый день", {300, 70}, 30, true, true},
     {"WrappedTextThatFits", "Click on the option\nto know more", {640, 150}, 30, true, false},
     {"CjkWrapsAndShrinks", "このゲームはどのくらい好きですか？ぜひ評価してください", {260, 70}, 30, true, true},
@@ -36,14 +40,10 @@ protected:
         t->text = c.text;
         t->font_size = c.size;
         t->wrap = c.wrap;
+        t->alignment = c.align;
         t->shrink_to_fit = true;
         t->min_font_size = 10;
         return t;
-    }
-    static engine::Vec2 Need(const engine::Text& t, int size) {
-        std::string ink = t.text;
-        while (!ink.empty() && (ink.back() == '\n' || ink.back() == ' ')) ink.pop_back();
-        return engine::text_measurer()->measure(ink, size, false, 1, t.wrap ? t.object().rect.size().x : 0);
     }
 };
 
@@ -53,11 +53,11 @@ TEST_P(TextFit, DrawsAtTheLargestSizeThatFitsItsRect) {
     engine::Text* t = Place(c);
     const int drawn = t->drawn_font_size();
     EXPECT_EQ(drawn < c.size, c.shrinks) << "drawn at " << drawn;
-    const engine::Vec2 need = Need(*t, drawn);
+    const engine::Vec2 need = t->needed_size(drawn);
     EXPECT_LE(need.x, c.box.x + 0.5f);
     EXPECT_LE(need.y, c.box.y + 0.5f);
     if (drawn < c.size) {
-        const engine::Vec2 bigger = Need(*t, drawn + 1);
+        const engine::Vec2 bigger = t->needed_size(drawn + 1);
         EXPECT_TRUE(bigger.x > c.box.x + 0.5f || bigger.y > c.box.y + 0.5f) << "one unit larger fits too";
     }
     EXPECT_EQ(t->font_size, c.size) << "the scene's size is kept";
