@@ -13,10 +13,10 @@ const engine::Color kBar = engine::Color::rgb(8, 40, 24, 200);
 const engine::Color kButton = engine::Color::rgb(24, 96, 60, 255);
 const engine::Color kDim = engine::Color::rgb(200, 230, 210, 255);
 
-// The bars' texts stay on one line.
-const ui::TextStyle kHeading{.size = 28, .wrap = false};
+// The bars' texts stay on one line; a longer translation of a heading or a caption shrinks.
+const ui::TextStyle kHeading{.size = 28, .wrap = false, .shrink = true};
 const ui::TextStyle kCounter{.size = 40, .weight = engine::FontStyle::Bold, .wrap = false};
-const ui::TextStyle kCaption{.size = 26, .weight = engine::FontStyle::Bold, .wrap = false};
+const ui::TextStyle kCaption{.size = 26, .weight = engine::FontStyle::Bold, .wrap = false, .shrink = true};
 
 // A round-cornered-looking button: a face, a caption under the icon area.
 engine::Object* BarButton(engine::World& w, engine::Object* bar, const char* name, float x, const char* caption,

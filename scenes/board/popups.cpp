@@ -11,9 +11,10 @@ namespace {
 const engine::Color kText = engine::Color::rgb(250, 246, 232);
 const engine::Color kDark = engine::Color::rgb(40, 30, 10);
 
-const ui::TextStyle kTitle{.size = 44, .color = kText, .weight = engine::FontStyle::Bold};
-const ui::TextStyle kBody{.size = 30, .color = kText};
-const ui::TextStyle kCaption{.size = 28, .color = kDark, .weight = engine::FontStyle::Bold};
+// Longer translations shrink to fit. A title's place has room for the line its trailing break adds.
+const ui::TextStyle kTitle{.size = 44, .color = kText, .weight = engine::FontStyle::Bold, .shrink = true};
+const ui::TextStyle kBody{.size = 30, .color = kText, .shrink = true};
+const ui::TextStyle kCaption{.size = 28, .color = kDark, .weight = engine::FontStyle::Bold, .shrink = true};
 
 engine::Object* Backdrop(engine::World& w, engine::Object* canvas, const char* name) {
     engine::Object* bg = ui::Stretch(w, canvas, name);
@@ -43,7 +44,7 @@ void build_popups(engine::World& world, engine::Object* canvas, GameManagerScrip
     hub.DialoguePopUp = dialogue;
     engine::Object* dPanel = Rect(world, dialogue, "Panel", {0.5f, 0.5f}, {0, 0}, {620, 520});
     ui::Picture(dPanel, core_art::kPopUp, true);
-    hub.dialoguePopUpTopText = Label(world, dPanel, "Title", {0.5f, 0.5f}, {0, 200}, {560, 80}, "Pause\n", 146, kTitle);
+    hub.dialoguePopUpTopText = Label(world, dPanel, "Title", {0.5f, 0.5f}, {0, 200}, {560, 110}, "Pause\n", 146, kTitle);
     engine::Object* picture = Rect(world, dPanel, "Picture", {0.5f, 0.5f}, {0, 0}, {70, 70});
     ui::Picture(picture, "");
     picture->set_active(false);
@@ -63,7 +64,7 @@ void build_popups(engine::World& world, engine::Object* canvas, GameManagerScrip
     hub.coinsPopUp = coins;
     engine::Object* cPanel = Rect(world, coins, "Panel", {0.5f, 0.5f}, {0, 0}, {620, 520});
     ui::Picture(cPanel, core_art::kPopUp, true);
-    Label(world, cPanel, "Title", {0.5f, 1}, {0, -50}, {560, 80}, "Store\n", 156, kTitle);
+    Label(world, cPanel, "Title", {0.5f, 1}, {0, -50}, {560, 110}, "Store\n", 156, kTitle);
     engine::Object* cPicture = Rect(world, cPanel, "Picture", {0.5f, 1}, {0, -155}, {90, 90});
     ui::Picture(cPicture, "");
     hub.coinsPopUpImage = cPicture;

@@ -67,7 +67,7 @@ TEST_P(BoardStartLanguage, ChoosesStoresAndWritesTheLabels) {
     ExpectLabelsIn(c.language);
     EXPECT_EQ(ScoreHeading().font_size, c.scoreHeadingSize);
     EXPECT_EQ(ScoreHeading().font, c.font);
-    EXPECT_EQ(ScoreHeading().text, "Score");
+    EXPECT_EQ(ScoreHeading().text, LabelsFor(c.language)[13]);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -108,6 +108,25 @@ TEST_F(LanguageBoardTest, EveryLabelledTextOfTheBoardSitsInTheSlotOfItsLabel) {
     EXPECT_EQ(lg().SlotText(21), "Race points");
     const char* tiers[] = {"Classic", "Bronze", "Silver", "Gold", "Sapphire", "Diamond"};
     for (int k = 0; k < 6; ++k) EXPECT_EQ(lg().SlotText(115 + 4 * k), tiers[k]) << "tier " << k;
+}
+
+TEST_F(LanguageBoardTest, LabelsFitTheirPlacesInEveryLanguage) {
+    LoadBoard();
+    for (std::string_view language : SupportedLanguages) {
+        SCOPED_TRACE(std::string(language));
+        lg().language = std::string(language);
+        lg().SetAllTexts();
+        for (const TextSlot& slot : lg().allTexts) {
+            const engine::Text* t = slot.text();
+            if (!t) continue;
+            const int drawn = t->drawn_font_size();
+            if (language == "English") EXPECT_EQ(drawn, t->font_size) << t->object().name << ": English fits as built";
+            if (!t->shrink_to_fit || drawn == t->min_font_size) continue;
+            const engine::Vec2 box = t->object().rect.size(), need = t->needed_size(drawn);
+            EXPECT_LE(need.x, box.x + 0.5f) << t->object().name << " \"" << t->text << "\"";
+            EXPECT_LE(need.y, box.y + 0.5f) << t->object().name << " \"" << t->text << "\"";
+        }
+    }
 }
 
 class LanguagePicker : public LanguageBoardTest {

@@ -91,7 +91,7 @@ TEST_F(LanguageScriptTest, SlotsAfterTheLastLabelKeepTheirSceneText) {
     lg.language = "German";
     lg.SetAllTexts();
     EXPECT_EQ(TextAt(3), "-");
-    EXPECT_EQ(TextAt(3 + 176), "Quit");
+    EXPECT_EQ(TextAt(3 + 176), std::string(lg.German[176]));
     EXPECT_EQ(TextAt(3 + 177), "scene 180");
     EXPECT_EQ(TextAt(202), "scene 202");
 }
