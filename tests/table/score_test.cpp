@@ -42,12 +42,12 @@ TEST_F(ScoreTest, PointsOfEachKindOfMoveAndTheWithdrawal) {
     };
     const std::vector<Step> steps = {
         {"column to foundation", [&] { TapAndSettle(0); }, 10, "+ 10", 1},
-        {"column to column, turning a card up", [&] { DragTo(5, 4 + 1); }, 15, "+ 5", 2},
+        {"column to column, turning a card up", [&] { ASSERT_TRUE(TryMove("T2>T1")); }, 15, "+ 5", 2},
         {"a draw", [&] { TapPileAndSettle(); }, 15, "", 3},
         {"pile to foundation", [&] { TapAndSettle(28); }, 25, "+ 10", 4},
         {"another draw", [&] { TapPileAndSettle(); }, 25, "", 5},
         {"pile to column", [&] { TapAndSettle(29); }, 30, "+ 5", 6},
-        {"foundation back to a column", [&] { DragTo(28, 4 + 3); }, 20, "- 10", 7},
+        {"foundation back to a column", [&] { ASSERT_TRUE(TryMove("F0>T3")); }, 20, "- 10", 7},
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.what);
@@ -127,7 +127,7 @@ TEST_F(ScoreTest, TheMultiplierFallsBackFiveSecondsAfterTheLastFoundationMove) {
     NextClubUp(29);
     ASSERT_EQ(hub().scoreMultiplier, 3);
     // A column move in the run neither raises nor resets it.
-    DragTo(5, 4 + 1);
+    ASSERT_TRUE(TryMove("T2>T1"));
     EXPECT_EQ(hub().scoreMultiplier, 3);
     AdvanceSeconds(4.0);
     EXPECT_EQ(MultiplierText(), "x 3");
