@@ -10,14 +10,6 @@ namespace {
 
 const engine::Color kText = engine::Color::rgb(250, 246, 232);
 
-// Each language under its own name, in LanguagePickerOrder: the same in every language, so
-// that a player who cannot read the current one finds their own.
-constexpr std::string_view kOwnNames[kLanguageCount] = {
-    "English",   "Deutsch",  "Español",  "Français",          "Italiano", "Português", "한국어",     "日本語",
-    "Русский",   "简体中文", "繁體中文", "Türkçe",            "Polski",   "ไทย",       "Bahasa Indonesia", "Bahasa Melayu",
-    "Magyar",    "Български", "Română",  "Čeština",           "Ελληνικά", "Tiếng Việt", "Hrvatski",
-};
-
 constexpr int kColumns = 3;
 constexpr float kColumnStep = 226, kRowStep = 94;
 const engine::Vec2 kButtonSize = {212, 78};
@@ -52,7 +44,7 @@ void build_language_popup(engine::World& world, engine::Object* canvas, GameMana
         ui::ButtonOn(button, box, [&hub, i] { hub.ChangeLanguage(i); });
         hub.languageBox[static_cast<std::size_t>(i)] = box;
         ui::Label(world, button, "Caption", {0.5f, 0.5f}, {0, 0}, {kButtonSize.x - 16, kButtonSize.y - 8},
-                  std::string(kOwnNames[i]), ui::kNoLabel,
+                  std::string(LanguageOwnNames[static_cast<std::size_t>(i)]), ui::kNoLabel,
                   {.size = 30, .color = kText, .weight = engine::FontStyle::Bold, .wrap = false, .shrink = true});
     }
 

@@ -140,6 +140,12 @@ protected:
 };
 
 TEST_F(LanguagePicker, EachButtonChoosesItsLanguageInThePickersOrderAndMarksOnlyItsBox) {
+    for (int i = 0; i < kLanguageCount; ++i) {
+        engine::Object* button = hub().LanguagePopUp->find_child(LanguagePickerOrder[static_cast<std::size_t>(i)]);
+        ASSERT_NE(button, nullptr) << i;
+        EXPECT_EQ(button->find_child("Caption")->get_component<engine::Text>()->text, LanguageOwnNames[i]);
+        EXPECT_EQ(button->get_component<engine::Button>()->target_graphic, hub().languageBox[static_cast<std::size_t>(i)]);
+    }
     for (int i : {1, 2, 4, 7, 8, 20, 0, 10, 22, 13, 5}) {
         SCOPED_TRACE("button " + std::to_string(i));
         PressLanguageButton(i);
