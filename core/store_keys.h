@@ -48,4 +48,28 @@ inline constexpr std::string_view kCurrentDeckSelectedNumber = "currentdeckselec
 inline constexpr std::string_view kCurrentBackgroundSelectedNumber = "currentbackgroundselectednumber";
 inline constexpr std::string_view kCurrentFaceSelectedNumber = "currentfaceselectednumber";
 
+// Inbox: the document of messages, an unreadable text found in it, the unread badge and the
+// one-off studio messages.
+inline constexpr std::string_view kMsg = "msg";
+inline constexpr std::string_view kMsgUnreadable = "msgUnreadable";
+inline constexpr std::string_view kNotification = "notification";
+inline constexpr std::string_view kNeedHelpMsgSent = "NeedHelpMsgSent";
+inline constexpr std::string_view kMsgPurchaseSent = "msgPurchaseSent";
+
+// The id the message server knows this device by.
+inline constexpr std::string_view kDeviceId = "device_id";
+
+// Consent and what the chat's hidden commands reset beside it.
+inline constexpr std::string_view kGdprConsent = "gdprconsent";
+inline constexpr std::string_view kSetCountry = "set_country";
+inline constexpr std::string_view kFBconnected = "FBconnected";
+
+// Install counters: games won and seconds played since the install.
+inline constexpr std::string_view kNumberOfGamesWonSinceTheInstal = "numberOfGamesWonSinceTheInstal";
+inline constexpr std::string_view kNumberOfSecondsSinceTheInstal = "numberOfSecondsSinceTheInstal";
+
+// Balances that the debug screen changes too.
+inline constexpr std::string_view kCoinsCount = "coinsCount";
+inline constexpr std::string_view kTotalEarnPoints = "totalearnpoints";
+
 }  // namespace keys

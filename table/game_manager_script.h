@@ -31,6 +31,7 @@ class PileManagerScript;
 class LanguageScript;
 class CoreBoard;
 class CorePauseMenu;
+class CoreMessageQuillmere;
 
 class GameManagerScript : public engine::Component {
 public:
@@ -243,7 +244,11 @@ private:
 
     // Each fragment opens with its own access specifier.
 #include "core/hub_core_members.h"
+#include "core/hub_inbox_members.h"
 #include "localization/hub_language_members.h"
+#include "progression/pending_board_buttons_members.h"
+#include "progression/pending_coins_members.h"
+#include "progression/pending_race_members.h"
 #include "progression/hub_progression_members.h"
 #include "table/hub_tutorial_members.h"
 #include "table/hub_play_members.h"
