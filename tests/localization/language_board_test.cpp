@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "app/options.h"
+#include "core/inbox/core_message_quillmere.h"
 #include "engine/ui/button.h"
+#include "engine/ui/input_field.h"
 #include "engine/ui/image.h"
 #include "localization/label_table.h"
 #include "localization/languages.h"
@@ -260,6 +262,24 @@ TEST_F(LanguagePicker, OptionsLanguageButtonOpensItOverThePanelWhichTheBackKeyTh
     AdvanceSeconds(1);
     EXPECT_FALSE(Open());
     for (const auto& played : engine::recording_audio().log) EXPECT_NE(played.clip, "closeSound");
+}
+
+TEST_F(LanguagePicker, TheInboxsChatCommandOpensItOverTheInboxWhichStaysOpenBehind) {
+    CoreMessageQuillmere& inbox = *hub().coreMessageQuillmereScript;
+    inbox.OpenMessage();
+    AdvanceSeconds(1);
+    inbox.InputMsg->set_text("/vokari/");
+    inbox.SendMsg();
+    AdvanceSeconds(1);
+    EXPECT_TRUE(Open());
+    EXPECT_GT(hub().LanguagePopUp->sibling_index(), inbox.MsgContainer->sibling_index()) << "drawn over the inbox";
+    PressLanguageButton(7);
+    EXPECT_EQ(lg().language, "Japanese");
+    hub().CloseLanguagePopUp();
+    AdvanceSeconds(1);
+    EXPECT_FALSE(Open());
+    EXPECT_TRUE(inbox.MsgContainer->active_self());
+    EXPECT_TRUE(Paused()) << "while the inbox is open";
 }
 
 TEST_F(LanguageBoardTest, LanguageFlagStartsInItsLanguageAndIsKeptForTheNextStart) {
