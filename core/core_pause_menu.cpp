@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/core_music_manager.h"
 #include "engine/scene/world.h"
 #include "engine/storage/pref_store.h"
 #include "localization/language_script.h"
@@ -86,7 +87,14 @@ void CorePauseMenu::ToggleMusic() {
     flip(CoreStaticData::hasMusic, "nomusic");
     describe(gameManagerScript, message(gameManagerScript, &MessageCatalogue::TurnMusic));
     SetMusicToggle();
-    // The music player reacts to the flag once it exists in the scene.
+    // At once: off stops the clip playing, on starts the next one.
+    if (CoreMusicManager* music = CoreMusicManager::instance) {
+        if (!CoreStaticData::hasMusic) {
+            if (music->AS) music->AS->stop();
+        } else {
+            music->PlayMusic();
+        }
+    }
 }
 
 void CorePauseMenu::ToggleNotifications() {

@@ -1,6 +1,7 @@
 #include "scenes/scenes.h"
 
 #include "scenes/board/board_scene.h"
+#include "scenes/splash/splash_scene.h"
 #if __has_include("assets/art/art.h") && defined(QUILLMERE_ART_LINKED)
 #include "assets/art/art.h"
 #define QUILLMERE_HAS_ART 1
@@ -12,10 +13,10 @@ void register_scenes(engine::World& world) {
 #if QUILLMERE_HAS_ART
     assets::generate_all();
 #endif
+    world.register_scene("splash", build_splash_scene);
     world.register_scene("board", build_board_scene);
 }
 
-// The board, until the splash scene exists.
-const char* first_scene() { return "board"; }
+const char* first_scene() { return "splash"; }
 
 }  // namespace game

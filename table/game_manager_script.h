@@ -244,7 +244,10 @@ private:
 
 public:
 #include "core/hub_core_members.h"
+#include "core/hub_ads_members.h"
 #include "progression/hub_progression_members.h"
+#include "progression/pending_gifts_members.h"
+#include "progression/pending_leaving_members.h"
 #include "table/hub_tutorial_members.h"
 #include "table/hub_play_members.h"
 #include "table/hub_rules_members.h"

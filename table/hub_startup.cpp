@@ -1,4 +1,5 @@
 // The board's start-up: one fixed sequence that takes the table from nothing to a dealt game.
+#include "core/ad_manager.h"
 #include "core/core_board.h"
 #include "core/core_pause_menu.h"
 #include "engine/platform/screen.h"
@@ -18,7 +19,8 @@ void GameManagerScript::on_create() {
 void GameManagerScript::SetUpGame() {
     CreateFilePlayerHasPlayedOnceForOlderVersions();
     DetectDeviceType();
-    // Advertisement link and bottom-button placement: with the advertisement flow.
+    adManagerScript = AdManager::instance;  // none in a scene without the services: no advertisements
+    if (adManagerScript) adManagerScript->ChangeBtnPosition(this);
     SetOptionsTheFirstTimeThePlayerPlay();
     // Daily-challenge options (winnable, one card drawn, the challenge label): with the daily challenge.
 
