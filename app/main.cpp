@@ -1,12 +1,14 @@
 // The quillmere executable: picks a backend, sets up the engine's services and runs the game.
-#include <cmath>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/options.h"
 #include "engine/backend/headless/script.h"
+#include "engine/backend/offscreen/offscreen_renderer.h"
+#include "engine/backend/sdl/window.h"
 #include "engine/input/input.h"
 #include "engine/net/http.h"
 #include "engine/platform/application.h"
@@ -18,36 +20,14 @@
 #include "engine/scene/world.h"
 #include "engine/storage/pref_store.h"
 #include "engine/ui/event_system.h"
-
-#if __has_include("engine/backend/offscreen/offscreen_renderer.h")
-#include "engine/backend/offscreen/offscreen_renderer.h"
-#define QUILLMERE_HAS_OFFSCREEN 1
-#endif
-#if defined(QUILLMERE_HAS_WINDOW)
-#include "engine/backend/sdl/window.h"
-#endif
-#if defined(QUILLMERE_HAS_SCENES)
 #include "scenes/scenes.h"
-#endif
 
 namespace {
 
-std::unique_ptr<engine::Renderer> make_renderer() {
-#if defined(QUILLMERE_HAS_OFFSCREEN)
-    return engine::make_offscreen_renderer();
-#else
-    return nullptr;
-#endif
-}
-
-bool shoot(engine::Renderer* renderer, const std::string& file) {
-    if (!renderer) {
-        std::fprintf(stderr, "quillmere: screenshots need the offscreen drawing, which this build lacks\n");
-        return false;
-    }
+bool shoot(engine::Renderer& renderer, const std::string& file) {
     std::string error;
-    renderer->draw();
-    if (!renderer->save_png(file, &error)) {
+    renderer.draw();
+    if (!renderer.save_png(file, &error)) {
         std::fprintf(stderr, "quillmere: cannot write %s: %s\n", file.c_str(), error.c_str());
         return false;
     }
@@ -68,7 +48,7 @@ int run_headless(const app::Options& o) {
     bool needs_renderer = !o.screenshot.empty();
     if (script)
         for (auto& c : script->commands) needs_renderer |= c.kind == engine::ScriptCommand::Kind::Shot;
-    std::unique_ptr<engine::Renderer> renderer = needs_renderer ? make_renderer() : nullptr;
+    std::unique_ptr<engine::Renderer> renderer = needs_renderer ? engine::make_offscreen_renderer() : nullptr;
 
     auto& runtime = engine::Runtime::instance();
     const double dt = engine::kFixedDelta;
@@ -89,7 +69,7 @@ int run_headless(const app::Options& o) {
                 case K::Wait: runtime.run(app::wait_frames(c.seconds, dt), dt); break;
                 case K::Frames: runtime.run(c.frames, dt); break;
                 case K::Shot:
-                    if (!shoot(renderer.get(), c.text)) status = 1;
+                    if (!shoot(*renderer, c.text)) status = 1;
                     break;
                 case K::Quit: engine::Application::instance().quit(); break;
             }
@@ -97,7 +77,7 @@ int run_headless(const app::Options& o) {
     }
     const int frames = o.frames >= 0 ? o.frames : (script ? 0 : 1);
     for (int i = 0; i < frames && !engine::Application::instance().quit_requested(); ++i) frame();
-    if (!o.screenshot.empty() && !shoot(renderer.get(), o.screenshot)) status = 1;
+    if (!o.screenshot.empty() && !shoot(*renderer, o.screenshot)) status = 1;
     return status;
 }
 
@@ -126,27 +106,11 @@ int main(int argc, char** argv) {
     engine::Runtime::instance().add_early_hook([] { engine::Http::instance().poll(); });
     engine::install_ui_events();
 
-#if defined(QUILLMERE_HAS_SCENES)
     game::register_scenes(engine::world());
     engine::world().load_scene_now(game::first_scene());
-#else
-    std::fprintf(stderr,
-                 "quillmere: the card table is not built yet; this build has the engine only, "
-                 "so it runs an empty world.\n");
-#endif
 
     const bool headless = o.headless || !o.script.empty() || !o.screenshot.empty();
-    int status = 0;
-    if (headless) {
-        status = run_headless(o);
-    } else {
-#if defined(QUILLMERE_HAS_WINDOW)
-        status = engine::run_window(o.width, o.height, o.frames);
-#else
-        std::fprintf(stderr, "quillmere: this build has no window backend yet; run with --headless\n");
-        status = 1;
-#endif
-    }
+    const int status = headless ? run_headless(o) : engine::run_window(o.width, o.height, o.frames);
     engine::world().clear();
     return status;
 }

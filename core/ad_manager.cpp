@@ -2,6 +2,7 @@
 
 #include "core/mivra_manager.h"
 #include "core/process_instance.h"
+#include "core/store_keys.h"
 #include "core/stored_counter.h"
 #include "engine/platform/android_bridge.h"
 #include "engine/scene/object.h"
@@ -26,7 +27,7 @@ void AdManager::on_destroy() {
 }
 
 void AdManager::CountNumberOfTimesTheApplicationWasLaunched() {
-    RaiseStoredCounter("numberoftimetheappwaslaunched", 1);
+    RaiseStoredCounter(keys::kNumberOfTimeTheAppWasLaunched, 1);
 }
 
 void AdManager::ChangeBtnPosition(GameManagerScript* gms) {

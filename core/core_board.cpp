@@ -10,10 +10,6 @@
 #include "core/ui_copy.h"
 #include "engine/platform/time.h"
 
-namespace {
-float eval(const AnimationCurveFn& ac, float x) { return ac ? ac(x) : x; }
-}  // namespace
-
 void CoreBoard::PauseGame() {
     gamePaused = true;
     if (auto* menu = object().get_component<CorePauseMenu>()) menu->BuildTargetPauseMenu();
@@ -94,7 +90,7 @@ engine::Routine CoreBoard::DisplayStars(int stars) {
         while (t < 0.5f) {
             t += static_cast<float>(engine::Time::delta());
             if (shiny) {
-                const float side = 200 - 60 * eval(StarWinSmash, t / 0.5f);
+                const float side = 200 - 60 * engine::evaluate(StarWinSmash, t / 0.5f);
                 shiny->rect.size_delta = {side, side};
             }
             if (!burst && t > 0.4f) {
@@ -119,7 +115,7 @@ engine::Routine CoreBoard::FadeIn(float seconds, engine::Image* img) {
     float t = 0;
     while (t < seconds) {
         t += static_cast<float>(engine::Time::delta());
-        c.a = eval(StarWinSmash, t / seconds);
+        c.a = engine::evaluate(StarWinSmash, t / seconds);
         img->color = c;
         co_await engine::next_frame();
     }
@@ -138,7 +134,7 @@ engine::Routine CoreBoard::StarAuraExpand(float seconds, engine::Object* aura) {
             c.a = u;
             img->color = c;
         }
-        const float s = 2 - eval(StarWinSmash, u);
+        const float s = 2 - engine::evaluate(StarWinSmash, u);
         aura->rect.local_scale = {s, s};
         co_await engine::next_frame();
     }

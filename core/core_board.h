@@ -7,8 +7,8 @@
 #include "engine/routine/routine.h"
 #include "engine/scene/component.h"
 #include "engine/scene/world.h"
+#include "engine/ui/animation_curve.h"
 #include "engine/ui/image.h"
-#include "table/game_manager_script.h"  // AnimationCurveFn
 
 class CoreBoard : public engine::Component {
 public:
@@ -24,9 +24,9 @@ public:
     bool gamePaused = false;
     bool movingAnimation = false;  // an options panel slide is running
 
-    AnimationCurveFn MoveWithBounce;
-    AnimationCurveFn LeaveWithBounce;
-    AnimationCurveFn StarWinSmash;
+    engine::AnimationCurveFn MoveWithBounce;
+    engine::AnimationCurveFn LeaveWithBounce;
+    engine::AnimationCurveFn StarWinSmash;
 
     std::vector<engine::Object*> winStars;  // the win screen's stars (scene)
     engine::Template bigShinyStar;          // laid over each played star (scene)

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/scene/component.h"
-#include "table/game_manager_script.h"  // AnimationCurveFn
+#include "engine/ui/animation_curve.h"
 
 class CoreMenuManagerQuillmere : public engine::Component {
 public:
@@ -17,5 +17,5 @@ public:
 
     float screenHeight = 0;
     bool movingAnimation = false;
-    AnimationCurveFn MoveWithBounce;
+    engine::AnimationCurveFn MoveWithBounce;
 };

@@ -1,8 +1,10 @@
 #include "core/core_pause_menu.h"
 
 #include <string>
+#include <string_view>
 
 #include "core/core_music_manager.h"
+#include "core/store_keys.h"
 #include "engine/scene/world.h"
 #include "engine/storage/pref_store.h"
 #include "localization/language_script.h"
@@ -12,7 +14,7 @@
 namespace {
 
 // The key's presence selects the non-default choice: flag on means no key.
-void flip(bool& flag, const char* key) {
+void flip(bool& flag, std::string_view key) {
     auto& store = engine::prefs();
     if (flag) {
         store.set_int(key, 1);
@@ -32,21 +34,21 @@ void show(engine::Image* img, bool flag, const engine::SpriteRef& on, const engi
 void CorePauseMenu::UpdateCoreStaticDataBools() {
     if (auto* gm = engine::world().find("GameManager")) gameManagerScript = gm->get_component<GameManagerScript>();
     const auto& p = engine::prefs();
-    CoreStaticData::hasTutorial = !p.has("notutorial");
-    CoreStaticData::hasOneTouch = !p.has("noonetouch");
-    CoreStaticData::hasHint = !p.has("nohint");
-    CoreStaticData::hasChrono = !p.has("nochrono");
-    CoreStaticData::hasCongratsText = !p.has("nocongratstext");
-    CoreStaticData::hasNotifications = !p.has("nonotifications");
-    CoreStaticData::isRightHanded = !p.has("lefthanded");
-    CoreStaticData::ThreeCardsWithdrawn = !p.has("onecardwithdrawn");
-    CoreStaticData::thoughtFulMode = !p.has("thoughtfulmodeoff");
-    CoreStaticData::hasAnimation = !p.has("animationoff");
-    CoreStaticData::gameDifficulty = !p.has("gamedifficulty");
-    CoreStaticData::gameWinable = !p.has("gamewinable");
-    CoreStaticData::hasSound = !p.has("nosound");
-    CoreStaticData::hasMusic = !p.has("nomusic");
-    CoreStaticData::hasExternalNotifications = !p.has("hen");
+    CoreStaticData::hasTutorial = !p.has(keys::kNoTutorial);
+    CoreStaticData::hasOneTouch = !p.has(keys::kNoOneTouch);
+    CoreStaticData::hasHint = !p.has(keys::kNoHint);
+    CoreStaticData::hasChrono = !p.has(keys::kNoChrono);
+    CoreStaticData::hasCongratsText = !p.has(keys::kNoCongratsText);
+    CoreStaticData::hasNotifications = !p.has(keys::kNoNotifications);
+    CoreStaticData::isRightHanded = !p.has(keys::kLeftHanded);
+    CoreStaticData::ThreeCardsWithdrawn = !p.has(keys::kOneCardWithdrawn);
+    CoreStaticData::thoughtFulMode = !p.has(keys::kThoughtfulModeOff);
+    CoreStaticData::hasAnimation = !p.has(keys::kAnimationOff);
+    CoreStaticData::gameDifficulty = !p.has(keys::kGameDifficulty);
+    CoreStaticData::gameWinable = !p.has(keys::kGameWinable);
+    CoreStaticData::hasSound = !p.has(keys::kNoSound);
+    CoreStaticData::hasMusic = !p.has(keys::kNoMusic);
+    CoreStaticData::hasExternalNotifications = !p.has(keys::kNoExternalNotifications);
 }
 
 void CorePauseMenu::on_start() {
@@ -78,13 +80,13 @@ std::string message(GameManagerScript* hub, std::string (MessageCatalogue::*acce
 }  // namespace
 
 void CorePauseMenu::ToggleSound() {
-    flip(CoreStaticData::hasSound, "nosound");
+    flip(CoreStaticData::hasSound, keys::kNoSound);
     describe(gameManagerScript, message(gameManagerScript, &MessageCatalogue::TurnSound));
     SetSoundToggle();
 }
 
 void CorePauseMenu::ToggleMusic() {
-    flip(CoreStaticData::hasMusic, "nomusic");
+    flip(CoreStaticData::hasMusic, keys::kNoMusic);
     describe(gameManagerScript, message(gameManagerScript, &MessageCatalogue::TurnMusic));
     SetMusicToggle();
     // At once: off stops the clip playing, on starts the next one.
@@ -98,46 +100,46 @@ void CorePauseMenu::ToggleMusic() {
 }
 
 void CorePauseMenu::ToggleNotifications() {
-    flip(CoreStaticData::hasNotifications, "nonotifications");
+    flip(CoreStaticData::hasNotifications, keys::kNoNotifications);
     describe(gameManagerScript, message(gameManagerScript, &MessageCatalogue::Inbox));
     SetNotificationsToggle();
     DisplayMsgBtn();
 }
 
 void CorePauseMenu::ToggleTutorial() {
-    flip(CoreStaticData::hasTutorial, "notutorial");
+    flip(CoreStaticData::hasTutorial, keys::kNoTutorial);
     describe(gameManagerScript, message(gameManagerScript, &MessageCatalogue::TurnHelp));
     if (!CoreStaticData::hasTutorial && gameManagerScript) gameManagerScript->ClickOnCloseButtonTutorial();
     SetTutorialToggle();
 }
 
 void CorePauseMenu::ToggleHint() {
-    flip(CoreStaticData::hasHint, "nohint");
+    flip(CoreStaticData::hasHint, keys::kNoHint);
     describe(gameManagerScript, message(gameManagerScript, &MessageCatalogue::TurnHint));
     SetHintToggle();
 }
 
 void CorePauseMenu::ToggleChrono() {
-    flip(CoreStaticData::hasChrono, "nochrono");
+    flip(CoreStaticData::hasChrono, keys::kNoChrono);
     describe(gameManagerScript, message(gameManagerScript, &MessageCatalogue::TurnTime));
     SetChronoToggle();
     DisplayChrono();
 }
 
 void CorePauseMenu::ToggleOneTouch() {
-    flip(CoreStaticData::hasOneTouch, "noonetouch");
+    flip(CoreStaticData::hasOneTouch, keys::kNoOneTouch);
     describe(gameManagerScript, message(gameManagerScript, &MessageCatalogue::TurnOneTouch));
     SetOneTouchToggle();
 }
 
 void CorePauseMenu::ToggleCongratsText() {
-    flip(CoreStaticData::hasCongratsText, "nocongratstext");
+    flip(CoreStaticData::hasCongratsText, keys::kNoCongratsText);
     describe(gameManagerScript, message(gameManagerScript, &MessageCatalogue::TurnCongrats));
     SetCongratsTextToggle();
 }
 
 void CorePauseMenu::ToggleRightHanded() {
-    flip(CoreStaticData::isRightHanded, "lefthanded");
+    flip(CoreStaticData::isRightHanded, keys::kLeftHanded);
     describe(gameManagerScript, message(gameManagerScript, &MessageCatalogue::RightHanded));
     SetRightHandedToggle();
     if (gameManagerScript) gameManagerScript->ReplaceCardIfRightHandedOptionChange();
@@ -146,37 +148,37 @@ void CorePauseMenu::ToggleRightHanded() {
 // The race points and win rate of the new-game screen follow the next four options
 // once that screen is in the scene.
 void CorePauseMenu::ToggleCardsWithdrawn() {
-    flip(CoreStaticData::ThreeCardsWithdrawn, "onecardwithdrawn");
+    flip(CoreStaticData::ThreeCardsWithdrawn, keys::kOneCardWithdrawn);
     describe(gameManagerScript, message(gameManagerScript, &MessageCatalogue::ChoseBetween));
     SetCardsWithdrawnToggle();
 }
 
 void CorePauseMenu::ToggleThoughtfulMode() {
-    flip(CoreStaticData::thoughtFulMode, "thoughtfulmodeoff");
+    flip(CoreStaticData::thoughtFulMode, keys::kThoughtfulModeOff);
     describe(gameManagerScript, "Show or hide\nall column pile cards");
     SetThoughtFulModeToggle();
 }
 
 void CorePauseMenu::ToggleAnimation() {
-    flip(CoreStaticData::hasAnimation, "animationoff");
+    flip(CoreStaticData::hasAnimation, keys::kAnimationOff);
     describe(gameManagerScript, message(gameManagerScript, &MessageCatalogue::TurnWinAnimations));
     SetAnimationToggle();
 }
 
 void CorePauseMenu::ToggleGameDifficulty() {
-    flip(CoreStaticData::gameDifficulty, "gamedifficulty");
+    flip(CoreStaticData::gameDifficulty, keys::kGameDifficulty);
     describe(gameManagerScript, "Activate random\ncard distribution");
     SetGameDifficultyToggle();
 }
 
 void CorePauseMenu::ToggleGameWinable() {
-    flip(CoreStaticData::gameWinable, "gamewinable");
+    flip(CoreStaticData::gameWinable, keys::kGameWinable);
     describe(gameManagerScript, "Play only\nwinable games");
     SetGameWinableToggle();
 }
 
 void CorePauseMenu::ToggleExternalNotifications() {
-    flip(CoreStaticData::hasExternalNotifications, "hen");
+    flip(CoreStaticData::hasExternalNotifications, keys::kNoExternalNotifications);
     describe(gameManagerScript, message(gameManagerScript, &MessageCatalogue::TurnExternalNotifications));
     SetExternalNotificationsToggle();
 }

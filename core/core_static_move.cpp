@@ -19,8 +19,6 @@ public:
     }
 };
 
-float eval(const AnimationCurveFn& ac, float x) { return ac ? ac(x) : x; }
-
 }  // namespace
 
 engine::Routine CoreStaticMove::ChangeObjectOpacity(engine::Object* target, bool appear, float a, float s) {
@@ -53,29 +51,29 @@ engine::Routine CoreStaticMove::ChangeObjectOpacity(engine::Object* target, bool
 }
 
 engine::Routine CoreStaticMove::MoveObjectFromAToB(engine::Object* target, engine::Vec2 targetPos,
-                                                   AnimationCurveFn ac, float s) {
+                                                   engine::AnimationCurveFn ac, float s) {
     if (!target) co_return;
     engine::RectTransform& r = target->rect;
     const engine::Vec2 start = r.anchored_position;
     const engine::Vec2 path = targetPos - start;
     float t = 0;
     while (t <= s) {
-        r.anchored_position = start + path * eval(ac, t / s);
+        r.anchored_position = start + path * engine::evaluate(ac, t / s);
         t += static_cast<float>(engine::Time::delta());
         co_await engine::end_of_frame();
     }
     r.anchored_position = targetPos;
 }
 
-engine::Routine CoreStaticMove::ChangeObjectScale(engine::Object* target, float target_scale, AnimationCurveFn ac,
-                                                  float s) {
+engine::Routine CoreStaticMove::ChangeObjectScale(engine::Object* target, float target_scale,
+                                                  engine::AnimationCurveFn ac, float s) {
     if (!target) co_return;
     engine::RectTransform& r = target->rect;
     const float start = r.local_scale.x;
     const float path = target_scale - start;
     float t = 0;
     while (t <= s) {
-        const float v = start + path * eval(ac, t / s);
+        const float v = start + path * engine::evaluate(ac, t / s);
         r.local_scale = {v, v};
         t += static_cast<float>(engine::Time::delta());
         co_await engine::end_of_frame();

@@ -4,7 +4,7 @@
 #include "engine/routine/routine.h"
 #include "engine/scene/math.h"
 #include "engine/scene/object.h"
-#include "table/game_manager_script.h"  // AnimationCurveFn
+#include "engine/ui/animation_curve.h"
 
 class CoreStaticMove {
 public:
@@ -12,8 +12,8 @@ public:
     // first, otherwise it is hidden at the end (unless a newer fade has taken the object over).
     static engine::Routine ChangeObjectOpacity(engine::Object* target, bool appear, float a, float s);
     // Moves the anchored position to `targetPos` along `ac` over `s` seconds; ends exactly there.
-    static engine::Routine MoveObjectFromAToB(engine::Object* target, engine::Vec2 targetPos, AnimationCurveFn ac,
+    static engine::Routine MoveObjectFromAToB(engine::Object* target, engine::Vec2 targetPos, engine::AnimationCurveFn ac,
                                               float s);
     // Scales x and y to `target_scale` along `ac` over `s` seconds; ends exactly there.
-    static engine::Routine ChangeObjectScale(engine::Object* target, float target_scale, AnimationCurveFn ac, float s);
+    static engine::Routine ChangeObjectScale(engine::Object* target, float target_scale, engine::AnimationCurveFn ac, float s);
 };

@@ -1,6 +1,7 @@
 // Members of the board hub (GameManagerScript) that belong to the shared UI and
 // studio services. Included inside the class body of table/game_manager_script.h.
 
+public:
     // ---- Options panel (core/hub_options.cpp) ----
     // The options button and the back key: "open" sound, opening text, panel in.
     void ClickOnPauseButton();

@@ -1,5 +1,6 @@
 #include "core/logo_launch.h"
 
+#include "core/store_keys.h"
 #include "core/stored_counter.h"
 #include "engine/platform/application.h"
 #include "engine/platform/random.h"
@@ -22,19 +23,19 @@ bool LogoLaunch::StorableLanguageName(const std::string& name) {
 
 void LogoLaunch::SettleLanguage() {
     auto& p = engine::prefs();
-    if (p.has("language")) {
-        language = p.get_string("language");
+    if (p.has(keys::kLanguage)) {
+        language = p.get_string(keys::kLanguage);
         return;
     }
     language = engine::Application::instance().system_language();
     if (language == "Chinese") language = "ChineseSimplified";
     // A name without a table is stored as it is (the board turns it into English); one that is
     // not printable text is kept out of the store.
-    if (StorableLanguageName(language)) p.set_string("language", language);
+    if (StorableLanguageName(language)) p.set_string(keys::kLanguage, language);
 }
 
 void LogoLaunch::ChooseAnHelpTextRandomly() {
-    const int counter = RaiseStoredCounter("timeTheSentenceWasShowned", 0);
+    const int counter = RaiseStoredCounter(keys::kTimeTheSentenceWasShowned, 0);
     const auto tips = SplashTips(language);
     const int r = engine::random().range(0, kSplashTipCount);  // drawn at every start
     const int index = counter < 3 ? 0 : r;

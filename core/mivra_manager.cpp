@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/process_instance.h"
+#include "core/store_keys.h"
 #include "engine/platform/application.h"
 #include "engine/platform/clock.h"
 #include "engine/platform/settings.h"
@@ -124,11 +125,11 @@ void MivraManager::on_destroy() {
 void MivraManager::SetInstallDate() {
     firstOpenEver = false;
     auto& p = engine::prefs();
-    if (p.has("install_date")) return;
+    if (p.has(keys::kInstallDate)) return;
     const engine::DateTime d = engine::clock().now_utc();
     char text[16];
     std::snprintf(text, sizeof text, "%04d-%02d-%02d", d.year, d.month, d.day);
-    p.set_string("install_date", text);
+    p.set_string(keys::kInstallDate, text);
     firstOpenEver = true;
 }
 
@@ -155,7 +156,7 @@ void MivraManager::VisitPrivacyPolicy() {
 void MivraManager::VisitEula() { engine::Application::instance().open_url(engine::settings().website + "/eula.php"); }
 
 void MivraManager::ShowGDPRConsent(const std::string&) {
-    if (engine::prefs().has("gdprconsent")) return;
+    if (engine::prefs().has(keys::kGdprConsent)) return;
     // One dialog at a time: a second one would take the reference, leaving the first one's accept dead.
     if (consentRequestWaiting_ || GDPRcanvas) return;
     consentRequestWaiting_ = true;
@@ -191,5 +192,5 @@ engine::Routine MivraManager::WaitAndShowGDPR() {
 void MivraManager::AcceptGDPRConsent() {
     if (engine::Object* dialog = GDPRcanvas.get()) engine::world().destroy(dialog);
     GDPRcanvas.reset();
-    engine::prefs().set_int("gdprconsent", 1);
+    engine::prefs().set_int(keys::kGdprConsent, 1);
 }

@@ -38,7 +38,7 @@ public:
     // The consent language code of a device language ("EN" for every language without texts).
     static std::string ConsentLanguageCode(const std::string& deviceLanguage);
 
-    bool firstOpenEver = false;  // this process stored "install_date": the first run after installation
+    bool firstOpenEver = false;  // this process stored the install date: the first run after installation
     static inline MivraManager* instance = nullptr;
     static inline std::string iOS_admob_app_id;  // a setting; not read on this platform
     // The dialog's five texts by consent language code.

@@ -40,6 +40,8 @@ engine::Object* copy_into(const engine::Object& src, engine::Object* parent) {
         c->alignment = txt->alignment;
         c->wrap = txt->wrap;
         c->line_spacing = txt->line_spacing;
+        // The label index stays unset: a copy is not one of the screens' fixed texts, and a
+        // language change must not write the same label twice.
     }
     for (const engine::Object* ch : children) copy_into(*ch, o);
     o->set_active(src.active_self());

@@ -8,10 +8,6 @@ namespace engine {
 class PrefStore;
 }
 
-// The preference that holds the current language, a name of SupportedLanguages once a board
-// has started.
-inline constexpr std::string_view kLanguageKey = "language";
-
 // Takes the stored "language", or else asks `device_language` for the device's language as
 // the platform names it, makes "Chinese" "ChineseSimplified" and stores the result at once.
 // A name without a table (exact, case-sensitive: "Dutch", "english", "Chinese" stored by the

@@ -1,4 +1,8 @@
-// Pop-up presentation: the shared slide-in and slide-out, the dialogue and coins pop-ups.
+// Pop-up presentation: the shared slide-in and slide-out, the closes the back key runs, and the
+// dialogue and coins pop-ups.
+#include <functional>
+#include <utility>
+
 #include "core/core_board.h"
 #include "core/core_static_move.h"
 #include "engine/ui/image.h"
@@ -20,7 +24,7 @@ engine::Routine GameManagerScript::ShowPopUp(engine::Object* popUpToDisplay, eng
     if (popUpToDisplay) {
         popUpToDisplay->rect.anchored_position = {800, 0};
         start_routine(CoreStaticMove::MoveObjectFromAToB(
-            popUpToDisplay, {0, 0}, coreBoardScript ? coreBoardScript->MoveWithBounce : AnimationCurveFn{}, 0.4f));
+            popUpToDisplay, {0, 0}, coreBoardScript ? coreBoardScript->MoveWithBounce : engine::AnimationCurveFn{}, 0.4f));
     }
     co_await engine::seconds(0.7);
     anAnimationIsRunning = false;
@@ -33,10 +37,24 @@ engine::Routine GameManagerScript::HidePopUp(engine::Object* popUpToHide, engine
     if (BackgroundNeeded && background) start_routine(CoreStaticMove::ChangeObjectOpacity(background, false, 0.0f, 0.7f));
     if (popUpToHide)
         start_routine(CoreStaticMove::MoveObjectFromAToB(
-            popUpToHide, {-800, 0}, coreBoardScript ? coreBoardScript->LeaveWithBounce : AnimationCurveFn{}, 0.4f));
+            popUpToHide, {-800, 0}, coreBoardScript ? coreBoardScript->LeaveWithBounce : engine::AnimationCurveFn{}, 0.4f));
     co_await engine::seconds(0.7);
     if (popUpToHide) popUpToHide->set_active(false);
     anAnimationIsRunning = false;
+}
+
+void GameManagerScript::RegisterPopUp(engine::Object* popUp, engine::Object* background, std::function<void()> close) {
+    registeredPopUps.push_back({popUp, background, std::move(close)});
+}
+
+void GameManagerScript::CloseOpenPopUps() {
+    // By index: a close may register another pop-up.
+    for (std::size_t i = 0; i < registeredPopUps.size(); ++i) {
+        const RegisteredPopUp p = registeredPopUps[i];
+        if (!p.popUp || !p.popUp->active_self()) continue;
+        if (p.close) p.close();
+        else start_routine(HidePopUp(p.popUp, p.background, true));
+    }
 }
 
 void GameManagerScript::ShowDialoguePopUp(engine::SpriteRef dialogueBoxPoUpImageSprite, bool showImage,

@@ -1,6 +1,7 @@
 // Members of the board hub (GameManagerScript) that belong to the game's
 // progression and its screens. Included inside the class body of table/game_manager_script.h.
 
+public:
     // ---- Pop-up presentation and dialogue (progression/hub_popups.cpp) ----
     // Slides a panel in from the right, optionally dimming a backdrop and pausing the board;
     // the caller starts the routine on the hub.
@@ -14,6 +15,19 @@
     void UpdateCoinsPopUp(bool buyCoinsBtnActive, bool buyStuffBtnActive, const std::string& buyCoinsText,
                           const std::string& buyStuffText, engine::SpriteRef popUpImage, const std::string& mainText,
                           float scaleImage, float rectTransformY);
+
+    // Each pop-up that the back key closes registers itself as the scene is built, with the close
+    // its own button runs, so that a back-key dismissal does all that close does. Without a close
+    // of its own it just slides out with its backdrop.
+    void RegisterPopUp(engine::Object* popUp, engine::Object* background, std::function<void()> close = {});
+    // The back key: runs the close of each registered pop-up open at its turn, in registration order.
+    void CloseOpenPopUps();
+    struct RegisteredPopUp {
+        engine::Object* popUp = nullptr;
+        engine::Object* background = nullptr;
+        std::function<void()> close;
+    };
+    std::vector<RegisteredPopUp> registeredPopUps;  // the scene's pop-ups: nothing undo restores
 
     bool cardAreBeingDealed = false;  // the start gift is requested or shown: slides do not wait
     bool gameWasPausedWhenPopUpOpenned = false;

@@ -3,9 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "klondike/card.h"
 #include "localization/language_script.h"
 #include "table/card_grid.h"
 #include "table/card_manager_script.h"
+#include "table/card_names.h"
 #include "table/game_manager_script.h"
 
 namespace {
@@ -15,32 +17,6 @@ float PlaneDistance(engine::Vec3 a, engine::Vec3 b) {
 }
 
 engine::Vec3 Flat(engine::Vec3 p) { return {p.x, p.y, 0}; }
-
-bool IsRed(int value) {
-    const int suit = value / 13;
-    return suit == 1 || suit == 3;
-}
-
-// The rank word of rank index n (0 ace .. 12 king).
-std::string RankWord(const LanguageScript& lg, int n) {
-    if (n == 0) return lg.Ace();
-    if (n >= 1 && n <= 9) return std::to_string(n + 1);
-    if (n == 10) return lg.Jack();
-    if (n == 11) return lg.Queen();
-    if (n == 12) return lg.King();
-    return {};
-}
-
-// The suit phrase of a card's suit (value / 13: 0 clubs, 1 diamonds, 2 spades, 3 hearts).
-std::string SuitPhrase(const LanguageScript& lg, int suit) {
-    switch (suit) {
-    case 0: return lg.OfClub();
-    case 1: return lg.OfDiamond();
-    case 2: return lg.OfSpade();
-    case 3: return lg.OfHeart();
-    default: return {};
-    }
-}
 
 // Value of the top card of column x, given the column lengths the hub last worked out; -1 when none.
 int TopValue(const std::vector<int>& lengths, const CardGrid& grid, int x) {
@@ -133,7 +109,7 @@ void CardManagerScript::CheckIfMoveIsPossible() {
             moveIsPossible = cardDroppedIsAKing;
         } else if (!cardDroppedIsAKing) {
             const int t = TopValue(hub.currentLenghtOfVP, hub.cardsVPGrid, c);
-            moveIsPossible = t >= 0 && (v % 26 - 12 == t % 26 || v % 26 + 14 == t % 26);
+            moveIsPossible = t >= 0 && klondike::fits_on(v, t);
         }
     } else if (cardIsDroppedOnAnHP && !multipleCardsAreDroppedOnAnHP) {
         const int f = dropPointX[chosenDropPoint];
@@ -142,13 +118,13 @@ void CardManagerScript::CheckIfMoveIsPossible() {
         } else if (!cardDroppedIsAnAs) {
             hub.DetermineHPCurrentLength();
             const int t = TopValue(hub.currentLenghtOfHP, hub.cardsHPGrid, f);
-            moveIsPossible = t >= 0 && v == t + 1;
+            moveIsPossible = t >= 0 && klondike::builds_on(v, t);
         }
     }
 }
 
-void CardManagerScript::CheckIfCardDroppedIsAKing() { cardDroppedIsAKing = cardValue % 13 == 12; }
-void CardManagerScript::CheckIfCardDroppedIsAnAce() { cardDroppedIsAnAs = cardValue % 13 == 0; }
+void CardManagerScript::CheckIfCardDroppedIsAKing() { cardDroppedIsAKing = klondike::is_king(cardValue); }
+void CardManagerScript::CheckIfCardDroppedIsAnAce() { cardDroppedIsAnAs = klondike::is_ace(cardValue); }
 
 void CardManagerScript::CheckIfCardIsDroppedOnAVPOrAnHP() {
     cardIsDroppedOnAnHP = chosenDropPoint < 4;
@@ -203,7 +179,7 @@ void CardManagerScript::ShowTutorialToExplainTheReasonWhyTheCardWasPutBackAtItsI
             message = lg.OnlyKings();
         } else {
             tmpCardValueTheCardIsDroppedOn = TopValue(hub.currentLenghtOfVP, hub.cardsVPGrid, target);
-            theCardWasDroppedOnAnAce = tmpCardValueTheCardIsDroppedOn % 13 == 0;
+            theCardWasDroppedOnAnAce = klondike::is_ace(tmpCardValueTheCardIsDroppedOn);
             if (theCardWasDroppedOnAnAce) {
                 message = lg.CantPutCardOnAce();
             } else {
@@ -217,7 +193,7 @@ void CardManagerScript::ShowTutorialToExplainTheReasonWhyTheCardWasPutBackAtItsI
         } else {
             hub.DetermineHPCurrentLength();
             tmpCardValueTheCardIsDroppedOn = TopValue(hub.currentLenghtOfHP, hub.cardsHPGrid, target);
-            theCardWasDroppedOnAKing = tmpCardValueTheCardIsDroppedOn % 13 == 12;
+            theCardWasDroppedOnAKing = klondike::is_king(tmpCardValueTheCardIsDroppedOn);
             if (theCardWasDroppedOnAKing) {
                 message = lg.CantPutOnKing();
             } else {
@@ -235,11 +211,11 @@ void CardManagerScript::TransformTheCardValueTheCardIsDroppedOnIntoAString() {
     const int t = tmpCardValueTheCardIsDroppedOn;
     if (cardIsDroppedOnAVP) {
         // One rank lower, the other colour.
-        previousTmpCardValueString = RankWord(lg, t % 13 - 1);
-        cardColorString = IsRed(t) ? lg.OfSpadeOr() : lg.OfHeartOr();
+        previousTmpCardValueString = RankWord(lg, klondike::rank_of(t) - 1);
+        cardColorString = klondike::is_red(t) ? lg.OfSpadeOr() : lg.OfHeartOr();
     } else {
         // The next rank of the same suit.
-        previousTmpCardValueString = RankWord(lg, t % 13 + 1);
-        cardColorString = SuitPhrase(lg, t / 13);
+        previousTmpCardValueString = RankWord(lg, klondike::rank_of(t) + 1);
+        cardColorString = SuitPhrase(lg, klondike::suit_of(t));
     }
 }

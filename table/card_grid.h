@@ -21,8 +21,6 @@ public:
         while (y < rows_ && ref(x, y) != -1) ++y;
         return y;
     }
-    // Component 0 is the value, 1 the ref.
-    int at(int x, int y, int k) const { return k == 0 ? value(x, y) : ref(x, y); }
 
     void set(int x, int y, int value, int ref) {
         if (!contains(x, y)) return;

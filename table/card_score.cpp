@@ -1,5 +1,6 @@
 // The card's side of the score: which counter a move raises, the points a card earned on a
 // foundation, the multiplier with its sound, and the congratulations of a foundation run.
+#include "core/store_keys.h"
 #include "engine/storage/pref_store.h"
 #include "localization/language_script.h"
 #include "table/card_manager_script.h"
@@ -74,8 +75,8 @@ void CardManagerScript::CheckIfCongratulationTextMustBeDisplayed() {
     switch (hub.scoreMultiplier) {
     case 6:
         hub.DisplayCongratulationText(lg.Nice());
-        if (!engine::prefs().has("tutorialonscorehasbeenshown")) {
-            engine::prefs().set_int("tutorialonscorehasbeenshown", 1);
+        if (!engine::prefs().has(keys::kTutorialOnScoreHasBeenShown)) {
+            engine::prefs().set_int(keys::kTutorialOnScoreHasBeenShown, 1);
             hub.ShowMessageInTutorialBox(lg.Put2cardsUp());
         }
         break;

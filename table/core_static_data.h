@@ -6,21 +6,21 @@
 // Never instantiated; every field is static and outlives scene loads.
 struct CoreStaticData {
     // Option flags: false until the first board load, then true exactly when their key is absent.
-    static inline bool hasSound = false;                  // "nosound"
-    static inline bool hasMusic = false;                  // "nomusic"
-    static inline bool hasNotifications = false;          // "nonotifications"
-    static inline bool hasTutorial = false;               // "notutorial"
-    static inline bool hasHint = false;                   // "nohint"
-    static inline bool hasChrono = false;                 // "nochrono"
-    static inline bool hasOneTouch = false;               // "noonetouch"
-    static inline bool hasCongratsText = false;           // "nocongratstext"
-    static inline bool isRightHanded = false;             // "lefthanded"
-    static inline bool ThreeCardsWithdrawn = false;       // "onecardwithdrawn"
-    static inline bool hasAnimation = false;              // "animationoff"
-    static inline bool thoughtFulMode = false;            // "thoughtfulmodeoff"
-    static inline bool gameDifficulty = false;            // "gamedifficulty"
-    static inline bool gameWinable = false;               // "gamewinable"
-    static inline bool hasExternalNotifications = false;  // "hen"
+    static inline bool hasSound = false;                  // keys::kNoSound
+    static inline bool hasMusic = false;                  // keys::kNoMusic
+    static inline bool hasNotifications = false;          // keys::kNoNotifications
+    static inline bool hasTutorial = false;               // keys::kNoTutorial
+    static inline bool hasHint = false;                   // keys::kNoHint
+    static inline bool hasChrono = false;                 // keys::kNoChrono
+    static inline bool hasOneTouch = false;               // keys::kNoOneTouch
+    static inline bool hasCongratsText = false;           // keys::kNoCongratsText
+    static inline bool isRightHanded = false;             // keys::kLeftHanded
+    static inline bool ThreeCardsWithdrawn = false;       // keys::kOneCardWithdrawn
+    static inline bool hasAnimation = false;              // keys::kAnimationOff
+    static inline bool thoughtFulMode = false;            // keys::kThoughtfulModeOff
+    static inline bool gameDifficulty = false;            // keys::kGameDifficulty
+    static inline bool gameWinable = false;               // keys::kGameWinable
+    static inline bool hasExternalNotifications = false;  // keys::kNoExternalNotifications
 
     static inline bool gameHasStared = false;  // the inbox has started in this process
     static inline std::string init_json_msg = "[]";

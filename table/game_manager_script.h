@@ -19,6 +19,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/math.h"
 #include "engine/scene/world.h"
+#include "engine/ui/animation_curve.h"
 #include "engine/ui/text.h"
 #include "table/board_records.h"
 #include "table/card_grid.h"
@@ -29,9 +30,6 @@ class PileManagerScript;
 class LanguageScript;
 class CoreBoard;
 class CorePauseMenu;
-
-// Progress of an animation over 0..1, as the scene's curves give it.
-using AnimationCurveFn = std::function<float(float)>;
 
 class GameManagerScript : public engine::Component {
 public:
@@ -218,7 +216,7 @@ public:
     engine::Text* congratsTextUI = nullptr;          // scene
 
     // ---- Card flights, shakes, wobble, re-spacing and the sound call (hub_flights.cpp) ----
-    engine::Routine MoveInput(engine::Object* card, float x, float y, float z, AnimationCurveFn ac, bool isEnd, int rank,
+    engine::Routine MoveInput(engine::Object* card, float x, float y, float z, engine::AnimationCurveFn ac, bool isEnd, int rank,
                               bool isMoveAtTheVeryStart);
     engine::Routine ShakeInput(engine::Transform* trans);
     engine::Routine TiltInput(engine::Transform* trans);
@@ -234,7 +232,7 @@ public:
     bool checkForLostThroughToDoOnHelpButtonIsBeingRun = false;
     bool makeCardsGoDirectlyHasBeenActivated = false;
     bool playerIsClickingOnAShakingCardorPile = false;
-    AnimationCurveFn moveCurve, shakeCurve;  // scene
+    engine::AnimationCurveFn moveCurve, shakeCurve;  // scene
     engine::AudioClipRef startAGame, moveCardToHPSound, tiltSound;  // scene
 
 private:
@@ -242,7 +240,7 @@ private:
     // Sets both place flags for the card; true when it fits a foundation top or a column end.
     bool CardFitsATopHPOrVP(int cardRefToCheck);
 
-public:
+    // Each fragment opens with its own access specifier.
 #include "core/hub_core_members.h"
 #include "core/hub_ads_members.h"
 #include "progression/hub_progression_members.h"

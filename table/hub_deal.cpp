@@ -1,12 +1,15 @@
 // The deck and the deal: the table's objects, which value lies where, and each card's identity.
 #include <algorithm>
-#include <numeric>
 #include <string>
 
+#include "core/store_keys.h"
 #include "engine/platform/clock.h"
 #include "engine/platform/json.h"
 #include "engine/platform/random.h"
 #include "engine/storage/pref_store.h"
+#include "klondike/card.h"
+#include "klondike/deal.h"
+#include "klondike/deal_list.h"
 #include "table/card_manager_script.h"
 #include "table/core_static_data.h"
 #include "table/deck_check.h"
@@ -27,10 +30,7 @@ engine::Object* Spawn(const engine::Template& t, const std::string& name) {
 
 void GameManagerScript::SetLevelValuesForLenghtOfVP() {
     ValuesForLenghtOfVP = {1, 2, 3, 4, 5, 6, 7};
-    std::vector<int> values(52);
-    std::iota(values.begin(), values.end(), 0);
-    engine::random().shuffle(values);
-    for (int k = 0; k < 7; ++k) VPDetails[k] = values[k];
+    VPDetails = klondike::draw_column_ends(engine::random());
     HPDetails = {-1, -1, -1, -1};
 }
 
@@ -68,19 +68,12 @@ void GameManagerScript::CreateCardDeck() {
 
 void GameManagerScript::RearrangeDeckWithHPAndVPDetails() {
     hPDetailsWithAllCards.clear();
-    std::vector<int> rest;
-    for (int v = 0; v < 52; ++v)
-        if (std::find(VPDetails.begin(), VPDetails.end(), v) == VPDetails.end()) rest.push_back(v);
+    std::vector<int> rest = klondike::values_besides(VPDetails);
     engine::random().shuffle(rest);
-    std::size_t next = 0;
-    int ref = 0;
-    for (int c = 0; c < 7; ++c)
-        for (int r = 0; r < ValuesForLenghtOfVP[c]; ++r, ++ref)
-            cardRefValueSign[ref] = r == ValuesForLenghtOfVP[c] - 1 ? VPDetails[c] : rest[next++];
-    for (; ref < 52; ++ref) cardRefValueSign[ref] = rest[next++];
+    cardRefValueSign = klondike::lay_out_deal(VPDetails, rest);
 
     if (CoreStaticData::gameWinable) GetWinableGameCardRefsAndId(CoreStaticData::ThreeCardsWithdrawn ? 1 : 0);
-    if (engine::prefs().has("savedcardrefvaluesignjson")) GetCardRefValueSign();
+    if (engine::prefs().has(keys::kSavedCardRefValueSignJson)) GetCardRefValueSign();
 }
 
 void GameManagerScript::GetWinableGameCardRefsAndId(int gameType) {
@@ -89,13 +82,13 @@ void GameManagerScript::GetWinableGameCardRefsAndId(int gameType) {
     const int randomIndex = engine::random().range(0, count);  // drawn in every case, so later draws stay the same
 
     int index = randomIndex;
-    if (engine::prefs().has("DCgame")) {
+    if (engine::prefs().has(keys::kDailyChallengeGame)) {
         const engine::DateTime today = engine::clock().now_local();
         dayDC = today.day;
         monthDC = today.month;
         index = (monthDC - 1) * 31 + dayDC;
-    } else if (!engine::prefs().has("playerhasplayeddonce_version150")) {
-        index = 777;
+    } else if (!engine::prefs().has(keys::kPlayerHasPlayedOnceVersion150)) {
+        index = static_cast<int>(klondike::kFirstGameElement);
     }
 
     const engine::Json& element = engine::element(deals, static_cast<std::size_t>(std::max(index, 0)));
@@ -109,8 +102,8 @@ void GameManagerScript::GetWinableGameCardRefsAndId(int gameType) {
 }
 
 void GameManagerScript::GetCardRefValueSign() {
-    const engine::Json doc = engine::parse_json(engine::prefs().get_string("savedcardrefvaluesignjson"));
-    engine::prefs().remove("savedcardrefvaluesignjson");  // a replay serves one deal only
+    const engine::Json doc = engine::parse_json(engine::prefs().get_string(keys::kSavedCardRefValueSignJson));
+    engine::prefs().remove(keys::kSavedCardRefValueSignJson);  // a replay serves one deal only
     if (const std::optional<std::array<int, 52>> deck = ReadDeck(engine::member(doc, "cardRefValueSign"))) {
         cardRefValueSign = *deck;
         idWinableGame = -1;
@@ -129,15 +122,15 @@ void GameManagerScript::GiveCardRefASignASpriteAValueACardRef() {
 }
 
 void GameManagerScript::SetCardRankToEachCard() {
-    for (CardManagerScript* c : cardRefScripts) c->cardRank = c->cardValue % (tNC / 4) + 1;
+    for (CardManagerScript* c : cardRefScripts) c->cardRank = klondike::rank_of(c->cardValue) + 1;
 }
 
 void GameManagerScript::SetCardSuitToEachCard() {
-    for (CardManagerScript* c : cardRefScripts) c->cardSuit = c->cardValue / 13;
+    for (CardManagerScript* c : cardRefScripts) c->cardSuit = klondike::suit_of(c->cardValue);
 }
 
 void GameManagerScript::SetCardColorToEachCard() {
-    for (CardManagerScript* c : cardRefScripts) c->cardColor = c->cardSuit == 1 || c->cardSuit == 3 ? 1 : 2;
+    for (CardManagerScript* c : cardRefScripts) c->cardColor = klondike::is_red(c->cardValue) ? 1 : 2;
 }
 
 void GameManagerScript::SetMagicCardBoolAsTrueIfItIsAMagicCard() {

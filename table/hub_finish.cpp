@@ -73,8 +73,8 @@ void GameManagerScript::MakeCardsGoDirectlyToHP() {
         // A table the taps cannot finish (a card no foundation will ever take) must not loop forever.
         if (CardsOnTheFoundations(cardsHPGrid) == homeBefore) break;
     }
-    // The won sequence (DelayPlayerHasWon, which records the win) takes over here once the end
-    // screens exist; until then the win display follows the last flight.
+    // Later: the end screens — the won sequence (DelayPlayerHasWon, which records the win) takes
+    // over here; meanwhile the win display follows the last flight.
     if (playerHasWon) start_routine(ShowTheWinOnceTheCardsAreHome());
 }
 
@@ -85,14 +85,14 @@ engine::Routine GameManagerScript::ShowTheWinOnceTheCardsAreHome() {
 }
 
 void GameManagerScript::PlayerHasWon() {
-    // The inbox's congratulation with "numberOfGamesWonSinceTheInstal" comes with the inbox.
+    // Later: the inbox — its congratulation with "numberOfGamesWonSinceTheInstal" is posted here.
     if (winScreenBis) {
         winScreenBis->set_active(true);
         winScreenBis->rect.anchored_position = {800, 0};
     }
     start_routine(ShowPopUp(winScreenBis, winScreenBlackBg, true, true, true, false));
     PlaySound(victorySound, 0.7f);
-    // The win texts and numberOfStarToShow come with the end screens.
+    // Later: the end screens — the win texts and numberOfStarToShow are set here.
     if (coreBoardScript) coreBoardScript->start_routine(coreBoardScript->DisplayStars(numberOfStarToShow));
-    // The score count-up (DisplayWinScore) comes with the end screens.
+    // Later: the end screens — the score counts up here (DisplayWinScore).
 }

@@ -6,11 +6,10 @@
 #include "table/pile_manager_script.h"
 
 namespace {
-float Evaluate(const AnimationCurveFn& curve, float t) { return curve ? curve(t) : t; }
 float FrameTime() { return static_cast<float>(engine::Time::delta()); }
 }  // namespace
 
-engine::Routine GameManagerScript::MoveInput(engine::Object* card, float x, float y, float z, AnimationCurveFn ac,
+engine::Routine GameManagerScript::MoveInput(engine::Object* card, float x, float y, float z, engine::AnimationCurveFn ac,
                                              bool isEnd, int rank, bool isMoveAtTheVeryStart) {
     if (isEnd) {
         // Serialised flights take turns.
@@ -28,7 +27,7 @@ engine::Routine GameManagerScript::MoveInput(engine::Object* card, float x, floa
     if (makeCardsGoDirectlyHasBeenActivated) PlaySound(moveCardToHPSound, basicSoundVolume);
     float t = 0;
     while (t < duration) {
-        card->transform.set_position(start + path * Evaluate(ac, t / duration) + lift);
+        card->transform.set_position(start + path * engine::evaluate(ac, t / duration) + lift);
         t += FrameTime();
         co_await engine::next_frame();
     }
@@ -62,7 +61,7 @@ engine::Routine GameManagerScript::ShakeInput(engine::Transform* trans) {
             break;
         }
         t += FrameTime();
-        trans->local_rotation = startRotation + Evaluate(shakeCurve, t / 0.5f) * 10.0f;
+        trans->local_rotation = startRotation + engine::evaluate(shakeCurve, t / 0.5f) * 10.0f;
         co_await engine::next_frame();
     }
     mark(false);
@@ -79,7 +78,7 @@ engine::Routine GameManagerScript::TiltInput(engine::Transform* trans) {
     float t = 0;
     while (t < 0.3f) {
         t += FrameTime();
-        trans->set_position(start + engine::Vec3{Evaluate(shakeCurve, t / 0.3f) * 0.1f, 0, 0});
+        trans->set_position(start + engine::Vec3{engine::evaluate(shakeCurve, t / 0.3f) * 0.1f, 0, 0});
         co_await engine::next_frame();
     }
     anAnimationIsRunning = false;

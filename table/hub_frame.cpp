@@ -1,6 +1,5 @@
 // The hub's per-frame step: the game clock, the back key and the dispatch of touch 0.
 #include <string>
-#include <utility>
 
 #include "core/core_board.h"
 #include "engine/input/input.h"
@@ -17,13 +16,11 @@ bool GameManagerScript::BoardIsPaused() const {
 
 void GameManagerScript::RunFrame() {
     CalculateTime();
-    // Free-gift countdown: with the free gift.
+    // Later: the free gift — its countdown advances here.
     if (engine::input().back_pressed()) {
-        // The inbox closes here once it exists. Every open pop-up slides out, then the options open.
-        const std::pair<engine::Object*, engine::Object*> popUps[] = {{DialoguePopUp, DialoguePopUpBg},
-                                                                      {coinsPopUp, coinsPopUpBg}};
-        for (const auto& [popUp, background] : popUps)
-            if (popUp && popUp->active_self()) start_routine(HidePopUp(popUp, background, true));
+        // Later: the inbox — it closes here first when it is open.
+        // Every open pop-up closes, then the options open.
+        CloseOpenPopUps();
         ClickOnPauseButton();
     }
     TouchRaycast();
@@ -57,7 +54,7 @@ void GameManagerScript::CalculateTime() {
 void GameManagerScript::CheckIfPlayerHasLostDueToTime() {
     if (playerHasLost || playerHasWon || !thereIsATimerForThatLevel) return;
     if (numberOfMinutes != 0 || numberOfSeconds != 60) return;
-    // The loss by time and the lose screen come with the end-of-game sequences.
+    // Later: the end screens — the loss by time and its lose screen start here.
 }
 
 void GameManagerScript::UpdateTimeTextUI() {

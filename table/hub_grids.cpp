@@ -1,4 +1,5 @@
 // The three grids of the table, the first placement of the cards and the board's record lists.
+#include "core/store_keys.h"
 #include "engine/storage/pref_store.h"
 #include "table/card_manager_script.h"
 #include "table/core_static_data.h"
@@ -7,7 +8,7 @@
 void GameManagerScript::CreateCardsVPGrid() { cardsVPGrid = CardGrid(tNVP, tNC); }
 
 void GameManagerScript::UpdateCardsVPGridAndPositionCardsInVerticalPlacementsAtTheBegining() {
-    const int launches = engine::prefs().get_int("numberoftimetheappwaslaunched", 0);
+    const int launches = engine::prefs().get_int(keys::kNumberOfTimeTheAppWasLaunched, 0);
     const float L = spaceBetweenHPandScreenBorderLeft;
     const float X = cardInterspaceX;
     const engine::Vec3 pilePosition{L + leftHandedDeltaPile * X, 0, 0};

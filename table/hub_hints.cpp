@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/platform/time.h"
+#include "klondike/card.h"
 #include "localization/language_script.h"
 #include "table/card_manager_script.h"
 #include "table/core_static_data.h"
@@ -88,7 +89,7 @@ void GameManagerScript::UpdateHPCardRefWhereVPCardCanBePutIfHPCardAreConsideredA
         CheckIfTheCardIsOnTopOfAnVP(c);
         CheckIfTheTestedCardCanBePutOnATopHP(c);
         if (theVPCardIsOnTopOfAnVP && cardCanBePutOnATopHP) continue;
-        if (CardAt(c)->cardRank == 13) continue;
+        if (klondike::is_king(CardAt(c)->cardValue)) continue;
         for (int f : currentHPCardsRef) {
             CheckIfTheFirstCardIsOneRankHigherThanSecondCard(f, c);
             CheckIfTwoCardsHaveTheSameColor(f, c);
@@ -183,7 +184,7 @@ int GameManagerScript::CheckIfTheTestedCardCanBePutOnATopHP(int cardRefToCheck) 
     if (!card) return kNoCard;
     for (const CurrentHPTopDetails& top : currentHPTopDetails) {
         const CardManagerScript* t = CardAt(top.CurrentHPTopDetailsRef);
-        const bool fits = t ? card->cardRank == t->cardRank + 1 && card->cardSuit == t->cardSuit : card->cardRank == 1;
+        const bool fits = t ? klondike::builds_on(card->cardValue, t->cardValue) : klondike::is_ace(card->cardValue);
         if (fits) {
             cardCanBePutOnATopHP = true;
             return t ? t->cardRef : -1;
@@ -198,7 +199,7 @@ int GameManagerScript::CheckIfTheTestedCardCanBePutOnATopVP(int cardRefToCheck) 
     if (!card) return kNoCard;
     for (const CurrentVPTopDetails& end : currentVPTopDetails) {
         const CardManagerScript* e = CardAt(end.CurrentVPTopDetailsRef);
-        const bool fits = e ? e->cardRank == card->cardRank + 1 && e->cardColor != card->cardColor : card->cardRank == 13;
+        const bool fits = e ? klondike::fits_on(card->cardValue, e->cardValue) : klondike::is_king(card->cardValue);
         if (fits) {
             cardCanBePutOnATopVP = true;
             return e ? e->cardRef : -1;
@@ -216,10 +217,10 @@ bool GameManagerScript::CardFitsATopHPOrVP(int cardRefToCheck) {
 int GameManagerScript::CheckIfTheTestedCardCanBePutOnAnHPCardThatWouldBeConsideredAsAVPCard(int cardRefToCheck) {
     cardCanBePutOnAnHPCardIfTheSecondHPCardIsConsideredAsAVPCard = false;
     const CardManagerScript* card = CardAt(cardRefToCheck);
-    if (!card || card->cardRank == 13) return kNoCard;
+    if (!card || klondike::is_king(card->cardValue)) return kNoCard;
     for (int f : currentHPCardsRef) {
         const CardManagerScript* h = CardAt(f);
-        if (h && h->cardRank == card->cardRank + 1 && h->cardColor != card->cardColor) {
+        if (h && klondike::fits_on(card->cardValue, h->cardValue)) {
             cardCanBePutOnAnHPCardIfTheSecondHPCardIsConsideredAsAVPCard = true;
             return f;
         }
@@ -234,7 +235,7 @@ void GameManagerScript::CheckIfAVPCardCanBePutOnAnHPCardThatWouldBePutBackOnAVP(
     for (int candidate : HPCardRefWhereVPCardCanBePutIfHPCardAreConsideredAsVPCard) {
         int tested = candidate;
         // Each step goes one rank up, so a walk is at most a suit long.
-        for (int step = 0; step < 13 && tested != kNoCard; ++step) {
+        for (int step = 0; step < klondike::kRanks && tested != kNoCard; ++step) {
             cardRefToTest = tested;
             CheckIfTheCardIsOnTopOfAnHP(tested);
             const bool top = theHPCardIsOnTopOfAnHP;
@@ -264,7 +265,7 @@ void GameManagerScript::CheckForAMatchBetweenVisibleVPCardsAndVPTopCards() {
         bool match = false;
         if (under == kNoCard) {
             // A card that starts its column is worth moving unless it is a king.
-            match = CardAt(x)->cardRank != 13;
+            match = !klondike::is_king(CardAt(x)->cardValue);
         } else if (!CardAt(under)->cardVisible || target == -1) {
             match = true;
         } else {
@@ -335,7 +336,7 @@ void GameManagerScript::CheckIfPileIsOutOrNotAndShowLostPopUpOrShakeAccordingly(
         anImportantMessageIsBeingShown = true;
         OpenTutorialBox();
         if (lgScript) start_routine(AnimateTutorialText(lgScript->NoMoves(), false, ""));
-        // The lost sequence (DelayPlayerHasLost) starts here once the end-of-game screens exist.
+        // Later: the end screens — the lost sequence (DelayPlayerHasLost) starts here.
         return;
     }
     ShowMatchOnPile();

@@ -1,5 +1,6 @@
 // Table layout: card sizes, camera, spacings, the places of foundations, columns and pile,
 // the squeeze of long columns, and the mirror for left-handed play.
+#include "core/store_keys.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/storage/pref_store.h"
 #include "engine/ui/graphic.h"
@@ -150,7 +151,7 @@ void GameManagerScript::ReplaceCardAccordingToNewCardInterspaceInAVP() {
 }
 
 void GameManagerScript::ReplaceVPCardIfRightHandedOptionIsLeft() {
-    const int launches = engine::prefs().get_int("numberoftimetheappwaslaunched", 0);
+    const int launches = engine::prefs().get_int(keys::kNumberOfTimeTheAppWasLaunched, 0);
     cardsVPGrid.clear_all();
     const float L = spaceBetweenHPandScreenBorderLeft;
     const engine::Vec3 pilePosition{L + leftHandedDeltaPile * cardInterspaceX, 0, 0};

@@ -1,6 +1,7 @@
 // Members of the board hub (GameManagerScript) for playing a card: drop targets,
 // legality, applying a move, score and counters. Included inside the class body.
 
+public:
     // ---- Touch and move helpers (table/hub_moves.cpp) ----
     void DetectDoubleClick();
     // The localized name of the card on `card` ("Ace" + " of Spades").

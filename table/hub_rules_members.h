@@ -1,6 +1,7 @@
 // Members of the board hub (GameManagerScript) for undo, hints, the loss test and
 // the automatic finish. Included inside the class body.
 
+public:
     // ---- Undo (table/hub_undo.cpp) ----
     // The undo button: restores the table from the newest step.
     void ClickOnCancelBtn();
@@ -110,5 +111,3 @@ public:
 
 private:
     engine::Routine ShowTheWinOnceTheCardsAreHome();
-
-public:

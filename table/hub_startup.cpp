@@ -2,6 +2,7 @@
 #include "core/ad_manager.h"
 #include "core/core_board.h"
 #include "core/core_pause_menu.h"
+#include "core/store_keys.h"
 #include "engine/platform/screen.h"
 #include "engine/storage/pref_store.h"
 #include "table/card_manager_script.h"
@@ -22,7 +23,7 @@ void GameManagerScript::SetUpGame() {
     adManagerScript = AdManager::instance;  // none in a scene without the services: no advertisements
     if (adManagerScript) adManagerScript->ChangeBtnPosition(this);
     SetOptionsTheFirstTimeThePlayerPlay();
-    // Daily-challenge options (winnable, one card drawn, the challenge label): with the daily challenge.
+    // Later: the daily challenge — its options are forced here (winnable, one card drawn, its label).
 
     tNHP = 4;
     tNVP = 7;
@@ -32,7 +33,7 @@ void GameManagerScript::SetUpGame() {
     tNMC1 = 0;
     tNMC2 = 0;
     tNW = CoreStaticData::ThreeCardsWithdrawn ? 3 : 1;
-    const bool dailyChallenge = engine::prefs().has("DCgame");
+    const bool dailyChallenge = engine::prefs().has(keys::kDailyChallengeGame);
     numberOfMinutes = dailyChallenge ? 5 : 0;
     thereIsATimerForThatLevel = dailyChallenge;
 
@@ -84,9 +85,9 @@ void GameManagerScript::SetUpGame() {
     numberAndScoreDetails.clear();
     pileSaveDetails.clear();
     savedSelectedCardList.clear();
-    // The statistics' and ranking lists: with their features.
+    // Later: the statistics and the race — their lists are cleared here.
 
-    // Statistics document: with the statistics.
+    // Later: the statistics — their document is read here.
 
     SetLevelValuesForLenghtOfVP();
     CreateHP();
@@ -123,31 +124,31 @@ void GameManagerScript::SetUpGame() {
     UpdateCurrentVPTopDetails();
 
     UpdateTimeTextUI();
-    // First rules pop-up: with the tutorial pages.
+    // Later: the tutorial pages — the first rules pop-up opens here.
     start_routine(ShowAnHintAutomatically());
     SetAudioSource();
     CreateFilePlayerHasPlayedOnce();
-    // Game type, statistics bars and race data: with the statistics and the race.
+    // Later: the statistics and the race — the game type, the statistics bars and the race data are set here.
     pileManagerScript = pileRef ? pileRef->get_component<PileManagerScript>() : nullptr;
-    // Race points: with the race.
-    // Chosen card back, background and face: with the store.
+    // Later: the race — its points are read here.
+    // Later: the store — the chosen card back, background and faces are put on here.
     if (!CoreStaticData::isRightHanded) ReplaceVPCardIfRightHandedOptionIsLeft();
     PlaySound(startAGame, basicSoundVolume);
-    // Screens asked for by the previous game: with the statistics and race screens.
-    // Coin balance and the tripled coins: with the coins.
-    // Owned store items: with the store.
+    // Later: the statistics and race screens — a screen the previous game asked for opens here.
+    // Later: the coins — the balance and the tripled coins are read here.
+    // Later: the store — the owned items are read here.
     playerClickedOnSkipFinalAnimation = false;
-    // Gift timer: with the free gift.
-    // Store gates: with the store.
-    // Rate-us prompt: with the rate-us prompt.
-    // Race milestone: with the race.
-    // Daily-challenge days: with the daily challenge.
+    // Later: the free gift — its timer starts here.
+    // Later: the store — its race-point gates are set here.
+    // Later: the rate-us prompt — it may open here.
+    // Later: the race — its milestone is checked here.
+    // Later: the daily challenge — its won days are read here.
 }
 
 void GameManagerScript::CreateFilePlayerHasPlayedOnceForOlderVersions() {
     auto& p = engine::prefs();
-    if (p.has("playerhasplayeddonce")) p.set_int("playerhasplayeddonce_version140", 1);
-    if (p.has("playerhasplayeddonce_version140")) p.set_int("playerhasplayeddonce_version150", 1);
+    if (p.has(keys::kPlayerHasPlayedOnce)) p.set_int(keys::kPlayerHasPlayedOnceVersion140, 1);
+    if (p.has(keys::kPlayerHasPlayedOnceVersion140)) p.set_int(keys::kPlayerHasPlayedOnceVersion150, 1);
 }
 
 void GameManagerScript::DetectDeviceType() {
@@ -160,7 +161,7 @@ void GameManagerScript::SetOptionsTheFirstTimeThePlayerPlay() {
     CorePauseMenu* menu = corePauseMenuScript;
     if (!menu) return;
     auto& p = engine::prefs();
-    if (!p.has("playerhasplayeddonce_version150")) {
+    if (!p.has(keys::kPlayerHasPlayedOnceVersion150)) {
         CoreStaticData::hasMusic = true;
         CoreStaticData::hasSound = true;
         menu->ToggleMusic();
@@ -168,7 +169,8 @@ void GameManagerScript::SetOptionsTheFirstTimeThePlayerPlay() {
         menu->ToggleCardsWithdrawn();
         menu->ToggleGameDifficulty();
         menu->ToggleNotifications();
-    } else if (p.has("numberoftimetheappwaslaunched") && p.get_int("numberoftimetheappwaslaunched") == 3 &&
+    } else if (p.has(keys::kNumberOfTimeTheAppWasLaunched) &&
+               p.get_int(keys::kNumberOfTimeTheAppWasLaunched) == 3 &&
                !CoreStaticData::hasNotifications) {
         menu->ToggleNotifications();  // the inbox comes on at the third launch
     }
@@ -179,5 +181,5 @@ void GameManagerScript::SetAudioSource() { audio = object().get_component<engine
 
 void GameManagerScript::CreateFilePlayerHasPlayedOnce() {
     auto& p = engine::prefs();
-    if (!p.has("playerhasplayeddonce_version150")) p.set_int("playerhasplayeddonce_version150", 166);
+    if (!p.has(keys::kPlayerHasPlayedOnceVersion150)) p.set_int(keys::kPlayerHasPlayedOnceVersion150, 166);
 }

@@ -20,7 +20,7 @@ void GameManagerScript::OpenTutorialBox() {
     tutorialBox->set_active(true);
     tutorialBox->rect.local_scale = {0, 0};
     start_routine(CoreStaticMove::ChangeObjectScale(tutorialBox, 1, coreBoardScript ? coreBoardScript->MoveWithBounce
-                                                                                     : AnimationCurveFn{},
+                                                                                     : engine::AnimationCurveFn{},
                                                     0.3f));
 }
 

@@ -1,5 +1,6 @@
 // Members of the board hub (GameManagerScript) for the tutorial message box. Included inside the class body of table/game_manager_script.h.
 
+public:
     // ---- Tutorial message box (table/hub_tutorial_box.cpp) ----
     // Opens the box when allowed (or forced by an important message).
     void OpenTutorialBox();

@@ -1,6 +1,7 @@
 // The board's start-up (scene build and deal) and one frame of a dealt board, headless.
 #include <benchmark/benchmark.h>
 
+#include "core/store_keys.h"
 #include "engine/input/input.h"
 #include "engine/platform/random.h"
 #include "engine/platform/screen.h"
@@ -18,7 +19,7 @@ void Fresh() {
     engine::input().reset();
     engine::Time::reset();
     engine::set_prefs(engine::PrefStore::open(":memory:"));
-    engine::prefs().set_int("playerhasplayeddonce_version150", 166);
+    engine::prefs().set_int(keys::kPlayerHasPlayedOnceVersion150, 166);
     CoreStaticData::ResetForTests();
     engine::Screen::set(1080, 1920);
 }

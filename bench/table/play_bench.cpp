@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/store_keys.h"
 #include "engine/input/input.h"
 #include "engine/platform/json.h"
 #include "engine/platform/random.h"
@@ -27,13 +28,13 @@ GameManagerScript& DealtBoard() {
     engine::input().reset();
     engine::Time::reset();
     engine::set_prefs(engine::PrefStore::open(":memory:"));
-    engine::prefs().set_int("playerhasplayeddonce_version150", 166);
-    engine::prefs().set_int("onecardwithdrawn", 1);
+    engine::prefs().set_int(keys::kPlayerHasPlayedOnceVersion150, 166);
+    engine::prefs().set_int(keys::kOneCardWithdrawn, 1);
     engine::Json doc;
     std::vector<int> deck(52);
     for (int r = 0; r < 52; ++r) deck[r] = r;  // ref 0, alone in column 0, is the ace of clubs
     doc["cardRefValueSign"] = deck;
-    engine::prefs().set_string("savedcardrefvaluesignjson", engine::dump_json(doc));
+    engine::prefs().set_string(keys::kSavedCardRefValueSignJson, engine::dump_json(doc));
     CoreStaticData::ResetForTests();
     engine::Screen::set(1080, 1920);
     engine::random().seed(1);

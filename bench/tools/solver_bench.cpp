@@ -13,7 +13,8 @@
 #include <cstdlib>
 #include <vector>
 
-#include "tools/solver/deal.h"
+#include "engine/platform/random.h"
+#include "klondike/deal.h"
 #include "tools/solver/solver.h"
 
 namespace {

@@ -18,5 +18,5 @@ void ArrowBounce::SetPosition(float pos_x, float pos_y) {
 void ArrowBounce::on_frame() {
     const float next = t + static_cast<float>(engine::Time::delta());
     t = next > s ? 0 : next;
-    object().rect.anchored_position = {initPos.x, initPos.y + jump - effects::Eval(ac, t / s) * jump};
+    object().rect.anchored_position = {initPos.x, initPos.y + jump - engine::evaluate(ac, t / s) * jump};
 }

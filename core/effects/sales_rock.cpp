@@ -6,6 +6,6 @@
 void SalesRock::on_frame() {
     const float next = t + static_cast<float>(engine::Time::delta());
     t = next > 2 * s ? 0 : next;
-    const float angle = t < s ? rot - effects::Eval(ac, t / s) * 2 * rot : effects::Eval(ac, (t - s) / s) * 2 * rot - rot;
+    const float angle = t < s ? rot - engine::evaluate(ac, t / s) * 2 * rot : engine::evaluate(ac, (t - s) / s) * 2 * rot - rot;
     object().rect.local_rotation = angle;
 }

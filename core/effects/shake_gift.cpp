@@ -11,7 +11,7 @@ engine::Routine ShakeGift::Shake() {
     while (isShaking) {
         t += static_cast<float>(engine::Time::delta());
         if (t > s) t = 0;
-        const float c = effects::Eval(ac_scale, t / s);
+        const float c = engine::evaluate(ac_scale, t / s);
         object().rect.anchored_position = {initPos.x + 5 * c, initPos.y + 3 * c};
         co_await engine::next_frame();
     }

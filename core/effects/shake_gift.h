@@ -1,10 +1,10 @@
 #pragma once
 // A gift that shakes: while shaking, it moves off its rest place by (5, 3) units times its curve,
 // ten times a second. The scene starts Shake() and clears isShaking to stop it.
-#include "core/effects/effect_curve.h"
 #include "engine/routine/routine.h"
 #include "engine/scene/component.h"
 #include "engine/scene/math.h"
+#include "engine/ui/animation_curve.h"
 
 class ShakeGift : public engine::Component {
 public:
@@ -13,7 +13,7 @@ public:
     // gift left where that frame found it.
     engine::Routine Shake();
 
-    effects::Curve ac_scale;
+    engine::AnimationCurveFn ac_scale;
     static constexpr float s = 0.1f;  // period, seconds
     engine::Vec2 initPos;
     bool isShaking = false;

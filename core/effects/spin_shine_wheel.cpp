@@ -36,7 +36,7 @@ engine::Routine SpinShineWheel::Hop() {
         if (t2 > 1) {
             if (t2 > 2) t2 = 0;  // rests for the second half of the cycle
         } else {
-            const float a = effects::Eval(squeeze, t2), b = effects::Eval(jump, t2);
+            const float a = engine::evaluate(squeeze, t2), b = engine::evaluate(jump, t2);
             r.anchored_position = {0, hopHeight * b - (1 - a) * h};
             r.local_scale = {1, a};
         }

@@ -4,10 +4,10 @@
 // curves. Without ten colours or a shine the wheel stays still.
 #include <vector>
 
-#include "core/effects/effect_curve.h"
 #include "engine/routine/routine.h"
 #include "engine/scene/component.h"
 #include "engine/scene/math.h"
+#include "engine/ui/animation_curve.h"
 
 namespace engine {
 class Image;
@@ -21,7 +21,7 @@ public:
     std::vector<engine::Color> colors;  // scene: at least ten
     bool isActive = true;
     engine::Object* rectShine = nullptr;  // scene: the shine, with its image
-    effects::Curve jump, squeeze;
+    engine::AnimationCurveFn jump, squeeze;
     static constexpr int kSlots = 10;
     static constexpr float stepTime = 0.2f;
     static constexpr float degreesPerStep = 36;

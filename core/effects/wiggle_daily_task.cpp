@@ -8,9 +8,9 @@ void WiggleDailyTask::on_frame() {
     t = next > cycle ? 0 : next;
     engine::RectTransform& r = object().rect;
     if (t > 1 && t < 2) {
-        const float k = 1 + effects::Eval(ac_scale, t - 1) * pulse;
+        const float k = 1 + engine::evaluate(ac_scale, t - 1) * pulse;
         r.local_scale = {k, k};
     } else if (t > 2 && t < 4) {
-        r.local_rotation = effects::Eval(ac_rot, (t - 2) * 0.5f) * rot;
+        r.local_rotation = engine::evaluate(ac_rot, (t - 2) * 0.5f) * rot;
     }
 }

@@ -1,8 +1,14 @@
 #pragma once
+#include <functional>
 #include <initializer_list>
 #include <vector>
 
 namespace engine {
+
+// Progress of an animation over 0..1, as the scene's curves give it.
+using AnimationCurveFn = std::function<float(float)>;
+// The curve at t; no curve runs straight (t itself).
+inline float evaluate(const AnimationCurveFn& curve, float t) { return curve ? curve(t) : t; }
 
 struct Keyframe {
     float time = 0;

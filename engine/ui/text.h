@@ -19,6 +19,10 @@ public:
     TextAlign alignment = TextAlign::MiddleCenter;
     bool wrap = true;
     float line_spacing = 1;
+    // The row of the label table that this fixed text of a screen shows, so that a language
+    // change can rewrite it; kNoLabel for a text written at run time (a count, a message).
+    static constexpr int kNoLabel = -1;
+    int label_index = kNoLabel;
 
     // The size the text needs, in canvas units: unwrapped width, and height at the rect's width.
     float preferred_width() const;

@@ -1,8 +1,8 @@
 // The board's own canvas: the top bar (score, multiplier, moves, clock, the daily challenge's
 // clock, the options button) and the bottom bar of buttons.
+#include "core/ui_build.h"
 #include "engine/ui/canvas.h"
 #include "scenes/board/board_scene.h"
-#include "scenes/board/ui_builders.h"
 #include "table/game_manager_script.h"
 
 namespace game {
@@ -13,13 +13,17 @@ const engine::Color kBar = engine::Color::rgb(8, 40, 24, 200);
 const engine::Color kButton = engine::Color::rgb(24, 96, 60, 255);
 const engine::Color kDim = engine::Color::rgb(200, 230, 210, 255);
 
+// The bars' texts stay on one line.
+const ui::TextStyle kHeading{.size = 28, .wrap = false};
+const ui::TextStyle kCounter{.size = 40, .weight = engine::FontStyle::Bold, .wrap = false};
+const ui::TextStyle kCaption{.size = 26, .weight = engine::FontStyle::Bold, .wrap = false};
+
 // A round-cornered-looking button: a face, a caption under the icon area.
-engine::Object* BarButton(engine::World& w, engine::Object* bar, const char* name, float x, const char* caption) {
+engine::Object* BarButton(engine::World& w, engine::Object* bar, const char* name, float x, const char* caption,
+                          int label) {
     engine::Object* b = ui::Rect(w, bar, name, {0.5f, 0.5f}, {x, 0}, {120, 110});
-    auto* face = ui::Fill(b, kButton, true);
-    auto* button = b->add_component<engine::Button>();
-    button->target_graphic = face;
-    ui::Label(w, b, "Caption", {0.5f, 0.5f}, {0, 0}, {120, 40}, caption, 26, engine::FontStyle::Bold);
+    ui::FillButton(b, kButton, nullptr);
+    ui::Label(w, b, "Caption", {0.5f, 0.5f}, {0, 0}, {120, 40}, caption, label, kCaption);
     return b;
 }
 
@@ -29,62 +33,58 @@ void build_board_bars(engine::World& world, GameManagerScript& hub) {
     engine::Object* canvas = world.create_ui("BoardCanvas", nullptr);
     canvas->add_component<engine::Canvas>()->sort_order = 0;
 
-    // Top bar. The labels ("Score", "Move", "Time") are label rows 13, 12 and 10.
+    // Top bar.
     engine::Object* top = ui::Band(world, canvas, "TopBar", 1, 150);
     ui::Fill(top, kBar);
 
     engine::Object* scoreAndMoves = ui::Rect(world, top, "BlockScoreAndMoveBis", {0.5f, 1}, {-180, -70}, {400, 120});
     hub.blockScoreAndMoveBis = scoreAndMoves;
-    ui::Label(world, scoreAndMoves, "ScoreLabel", {0.5f, 0.5f}, {-100, 25}, {180, 40}, "Score", 28);
-    hub.scoreTextUI = ui::Label(world, scoreAndMoves, "ScoreText", {0.5f, 0.5f}, {-120, -20}, {140, 50}, "0", 40,
-                                engine::FontStyle::Bold);
-    hub.scoreMultiplierTextUI =
-        ui::Label(world, scoreAndMoves, "ScoreMultiplierText", {0.5f, 0.5f}, {-30, -20}, {80, 40}, "x 1", 26);
-    hub.scoreMultiplierTextUI->color = kDim;
-    hub.scoreDeltaTextUI =
-        ui::Label(world, scoreAndMoves, "ScoreDeltaText", {0.5f, 0.5f}, {-100, -58}, {180, 30}, "", 24);
-    ui::Label(world, scoreAndMoves, "MoveLabel", {0.5f, 0.5f}, {100, 25}, {160, 40}, "Move", 28);
-    hub.movesTextUI = ui::Label(world, scoreAndMoves, "MovesText", {0.5f, 0.5f}, {100, -20}, {160, 50}, "0", 40,
-                                engine::FontStyle::Bold);
+    ui::Label(world, scoreAndMoves, "ScoreLabel", {0.5f, 0.5f}, {-100, 25}, {180, 40}, "Score", 13, kHeading);
+    hub.scoreTextUI =
+        ui::Label(world, scoreAndMoves, "ScoreText", {0.5f, 0.5f}, {-120, -20}, {140, 50}, "0", ui::kNoLabel, kCounter);
+    hub.scoreMultiplierTextUI = ui::Label(world, scoreAndMoves, "ScoreMultiplierText", {0.5f, 0.5f}, {-30, -20},
+                                          {80, 40}, "x 1", ui::kNoLabel, {.size = 26, .color = kDim, .wrap = false});
+    hub.scoreDeltaTextUI = ui::Label(world, scoreAndMoves, "ScoreDeltaText", {0.5f, 0.5f}, {-100, -58}, {180, 30},
+                                     "", ui::kNoLabel, {.size = 24, .wrap = false});
+    ui::Label(world, scoreAndMoves, "MoveLabel", {0.5f, 0.5f}, {100, 25}, {160, 40}, "Move", 12, kHeading);
+    hub.movesTextUI =
+        ui::Label(world, scoreAndMoves, "MovesText", {0.5f, 0.5f}, {100, -20}, {160, 50}, "0", ui::kNoLabel, kCounter);
 
     engine::Object* time = ui::Rect(world, top, "BlockTimeBis", {0.5f, 1}, {170, -70}, {200, 120});
     hub.blockTimeBis = time;
-    ui::Label(world, time, "TimeLabel", {0.5f, 0.5f}, {0, 25}, {200, 40}, "Time", 28);
-    hub.timeTextUI = ui::Label(world, time, "TimeText", {0.5f, 0.5f}, {0, -20}, {200, 50}, "0 : 00", 40,
-                               engine::FontStyle::Bold);
+    ui::Label(world, time, "TimeLabel", {0.5f, 0.5f}, {0, 25}, {200, 40}, "Time", 10, kHeading);
+    hub.timeTextUI =
+        ui::Label(world, time, "TimeText", {0.5f, 0.5f}, {0, -20}, {200, 50}, "0 : 00", ui::kNoLabel, kCounter);
 
     // The daily challenge's clock, shown by the daily-challenge step in a challenge game only.
     engine::Object* dc = ui::Rect(world, canvas, "DailyChallengeBlock", {0.5f, 1}, {0, -190}, {360, 60});
     ui::Fill(dc, kBar);
-    hub.timeTextDC = ui::Label(world, dc, "TimeTextDC", {0.5f, 0.5f}, {0, 0}, {360, 60}, "5 : 00", 36,
-                               engine::FontStyle::Bold);
+    hub.timeTextDC = ui::Label(world, dc, "TimeTextDC", {0.5f, 0.5f}, {0, 0}, {360, 60}, "5 : 00", ui::kNoLabel,
+                               {.size = 36, .weight = engine::FontStyle::Bold, .wrap = false});
     dc->set_active(false);
 
     // The options button.
     engine::Object* options = ui::Rect(world, top, "PauseBtn", {1, 1}, {-55, -70}, {90, 90});
-    auto* optionsFace = ui::Fill(options, kButton, true);
-    auto* optionsButton = options->add_component<engine::Button>();
-    optionsButton->target_graphic = optionsFace;
-    optionsButton->add_listener([&hub] { hub.ClickOnPauseButton(); });
-    ui::Label(world, options, "Caption", {0.5f, 0.5f}, {0, 0}, {90, 90}, "II", 40, engine::FontStyle::Bold);
+    ui::FillButton(options, kButton, [&hub] { hub.ClickOnPauseButton(); });
+    ui::Label(world, options, "Caption", {0.5f, 0.5f}, {0, 0}, {90, 90}, "II", ui::kNoLabel, kCounter);
 
     // Congratulations over the middle of the table.
-    hub.congratsTextUI =
-        ui::Label(world, canvas, "CongratsText", {0.5f, 0.5f}, {0, 0}, {700, 80}, "", 48, engine::FontStyle::Bold);
+    hub.congratsTextUI = ui::Label(world, canvas, "CongratsText", {0.5f, 0.5f}, {0, 0}, {700, 80}, "", ui::kNoLabel,
+                                   {.size = 48, .weight = engine::FontStyle::Bold, .wrap = false});
 
-    // Bottom bar: store, new game, hint, undo, race (label rows 4, 6, 7, 8, 3). The store, new-game
-    // and race actions arrive with their screens.
+    // Bottom bar: store, new game, hint, undo, race.
+    // Later: the store, the new-game screen and the race screen — each binds its button here.
     engine::Object* bottom = ui::Band(world, canvas, "BottomBar", 0, 130);
     ui::Fill(bottom, kBar);
-    hub.storeBtn = BarButton(world, bottom, "StoreBtn", -300, "Store");
-    hub.newGameBtn = BarButton(world, bottom, "NewGameBtn", -150, "Start");
-    hub.helpBtn = BarButton(world, bottom, "HelpBtn", 0, "Hint");
-    hub.cancelBtn = BarButton(world, bottom, "CancelBtn", 150, "Cancel");
+    hub.storeBtn = BarButton(world, bottom, "StoreBtn", -300, "Store", 4);
+    hub.newGameBtn = BarButton(world, bottom, "NewGameBtn", -150, "Start", 6);
+    hub.helpBtn = BarButton(world, bottom, "HelpBtn", 0, "Hint", 7);
+    hub.cancelBtn = BarButton(world, bottom, "CancelBtn", 150, "Cancel", 8);
     hub.helpBtn->get_component<engine::Button>()->add_listener([&hub] { hub.ClickOnHelpButton(); });
     hub.cancelBtn->get_component<engine::Button>()->add_listener([&hub] { hub.ClickOnCancelBtn(); });
     hub.hintSound = engine::audio_clips().get("hintSound");
     hub.victorySound = engine::audio_clips().get("victorySound");
-    hub.raceBtn = BarButton(world, bottom, "RaceBtn", 300, "Race");
+    hub.raceBtn = BarButton(world, bottom, "RaceBtn", 300, "Race", 3);
 }
 
 }  // namespace game

@@ -18,17 +18,17 @@ namespace {
 // One UI particle: a root turned to its direction, the dot that flies (1 unit, scaled up per
 // particle) and its bright core.
 engine::Object* MakeParticle(engine::World& w, engine::Object* parent) {
-    engine::Object* root = core_ui::Rect(w, parent, "Particle", {0.5f, 0.5f}, {0, 0}, {0, 0});
-    engine::Object* dot = core_ui::Rect(w, root, "Dot", {0.5f, 0.5f}, {0, 0}, {1, 1});
-    core_ui::Picture(dot, core_art::kDot);
-    engine::Object* core = core_ui::Stretch(w, dot, "Core");
+    engine::Object* root = ui::Rect(w, parent, "Particle", {0.5f, 0.5f}, {0, 0}, {0, 0});
+    engine::Object* dot = ui::Rect(w, root, "Dot", {0.5f, 0.5f}, {0, 0}, {1, 1});
+    ui::Picture(dot, core_art::kDot);
+    engine::Object* core = ui::Stretch(w, dot, "Core");
     core->rect.local_scale = {0.5f, 0.5f};
-    core_ui::Picture(core, core_art::kDot);
+    ui::Picture(core, core_art::kDot);
     return root;
 }
 
 engine::Object* MakeEmitter(engine::World& w, engine::Object* parent) {
-    engine::Object* e = core_ui::Rect(w, parent, "Emitter", {0.5f, 0.5f}, {0, 0}, {0, 0});
+    engine::Object* e = ui::Rect(w, parent, "Emitter", {0.5f, 0.5f}, {0, 0}, {0, 0});
     auto* ps = e->add_component<ParticleUI>();
     ps->particle = MakeParticle;
     ps->golden = engine::Color::rgb(255, 204, 64);
@@ -41,11 +41,11 @@ engine::Object* MakeEmitter(engine::World& w, engine::Object* parent) {
 
 // The shiny star and, as its first child, the soft band of light that sweeps across it.
 engine::Object* MakeShinyStar(engine::World& w, engine::Object* parent) {
-    engine::Object* s = core_ui::Rect(w, parent, "BigShinyStar", {0.5f, 0.5f}, {0, 0}, {200, 200});
-    core_ui::Picture(s, core_art::kShinyStar);
-    engine::Object* band = core_ui::Rect(w, s, "Shine", {0.5f, 0.5f}, {0, ShinyStar::top}, {150, 26});
+    engine::Object* s = ui::Rect(w, parent, "BigShinyStar", {0.5f, 0.5f}, {0, 0}, {200, 200});
+    ui::Picture(s, core_art::kShinyStar);
+    engine::Object* band = ui::Rect(w, s, "Shine", {0.5f, 0.5f}, {0, ShinyStar::top}, {150, 26});
     band->rect.local_rotation = 20;
-    core_ui::Picture(band, core_art::kDot, {1, 1, 1, 0.55f});
+    ui::Picture(band, core_art::kDot)->color = {1, 1, 1, 0.55f};
     s->add_component<ShinyStar>();
     return s;
 }

@@ -12,9 +12,13 @@ namespace {
 const engine::Color kText = engine::Color::rgb(250, 246, 232);
 const engine::Color kDark = engine::Color::rgb(40, 30, 10);
 
+// The option captions stay on one line, left-aligned beside their switches.
+const ui::TextStyle kOptionCaption{.size = 26, .color = kText, .align = engine::TextAlign::MiddleLeft, .wrap = false};
+
 struct OptionRow {
     const char* name;
-    const char* caption;  // label row
+    const char* caption;
+    int label;
     void (CorePauseMenu::*toggle)();
     void (GameManagerScript::*describe)();
     engine::Image* CorePauseMenu::*image;
@@ -24,53 +28,54 @@ struct OptionRow {
 
 void build_options_panel(engine::World& world, engine::Object* canvas, CoreBoard& board, CorePauseMenu& menu,
                          GameManagerScript& hub) {
-    using core_ui::Label;
-    using core_ui::Rect;
+    using ui::Label;
+    using ui::Rect;
 
-    engine::Object* container = core_ui::Stretch(world, canvas, "PauseContainer");
+    engine::Object* container = ui::Stretch(world, canvas, "PauseContainer");
     board.pauseContainer = container;
 
-    engine::Object* bg = core_ui::Stretch(world, container, "PauseBG");
-    core_ui::Picture(bg, "", {0, 0, 0, 0.6f}, true);  // takes the touches behind the panel
+    engine::Object* bg = ui::Stretch(world, container, "PauseBG");
+    ui::Fill(bg, {0, 0, 0, 0.6f}, true);  // takes the touches behind the panel
     board.pauseBG = bg;
 
-    engine::Object* body = core_ui::Stretch(world, container, "PauseBody");
+    engine::Object* body = ui::Stretch(world, container, "PauseBody");
     board.pauseBody = body;
 
     engine::Object* panel = Rect(world, body, "Panel", {0.5f, 0.5f}, {0, 0}, {700, 960});
-    core_ui::Picture(panel, core_art::kPanel, {}, true);
+    ui::Picture(panel, core_art::kPanel, true);
 
-    // Labels 28 and 29: the title and the opening text.
-    Label(world, panel, "Title", {0.5f, 0.5f}, {0, 410}, {600, 80}, "Options\n", 48, kText, engine::FontStyle::Bold);
+    // The title and the opening text.
+    Label(world, panel, "Title", {0.5f, 0.5f}, {0, 410}, {600, 80}, "Options\n", 28,
+          {.size = 48, .color = kText, .weight = engine::FontStyle::Bold});
     hub.optionText = Label(world, panel, "OptionText", {0.5f, 0.5f}, {0, 290}, {640, 150},
-                           "Click on the option\nto know more", 30, kText);
+                           "Click on the option\nto know more", 29, {.size = 30, .color = kText});
 
     engine::Object* close = Rect(world, panel, "CloseBtn", {0.5f, 0.5f}, {300, 425}, {72, 72});
-    core_ui::PictureButton(close, core_art::kClose, [&board] { board.ClosePauseMenu(true); });
+    ui::PictureButton(close, core_art::kClose, [&board] { board.ClosePauseMenu(true); });
 
-    // Labels 37, 36, 32, 31, 34, 33 (left column), 35, 30, 38, 39, 175 (right column).
+    // The left column, then the right one.
     const OptionRow rows[] = {
-        {"Sound", ". Sound", &CorePauseMenu::ToggleSound, &GameManagerScript::DisplayCorrectTextSound,
-         &CorePauseMenu::soundImg},
-        {"Music", ". Music", &CorePauseMenu::ToggleMusic, &GameManagerScript::DisplayCorrectTextMusic,
-         &CorePauseMenu::musicImg},
-        {"Help", ". Help", &CorePauseMenu::ToggleTutorial, &GameManagerScript::DisplayCorrectTextHelp,
-         &CorePauseMenu::tutorialImg},
-        {"Hint", ". Hint", &CorePauseMenu::ToggleHint, &GameManagerScript::DisplayCorrectTextHint,
-         &CorePauseMenu::hintImg},
-        {"Chrono", ". Chrono", &CorePauseMenu::ToggleChrono, &GameManagerScript::DisplayCorrectTextChrono,
-         &CorePauseMenu::chronoImg},
-        {"OneTouch", ". One Touch", &CorePauseMenu::ToggleOneTouch, &GameManagerScript::DisplayCorrectTextOneTouch,
-         &CorePauseMenu::oneTouchImg},
-        {"Congrats", ". Congrats", &CorePauseMenu::ToggleCongratsText, &GameManagerScript::DisplayCorrectTextCongrats,
-         &CorePauseMenu::congratsTextImg},
-        {"RightHanded", ". Right-Handed", &CorePauseMenu::ToggleRightHanded,
+        {"Sound", ". Sound", 37, &CorePauseMenu::ToggleSound,
+         &GameManagerScript::DisplayCorrectTextSound, &CorePauseMenu::soundImg},
+        {"Music", ". Music", 36, &CorePauseMenu::ToggleMusic,
+         &GameManagerScript::DisplayCorrectTextMusic, &CorePauseMenu::musicImg},
+        {"Help", ". Help", 32, &CorePauseMenu::ToggleTutorial,
+         &GameManagerScript::DisplayCorrectTextHelp, &CorePauseMenu::tutorialImg},
+        {"Hint", ". Hint", 31, &CorePauseMenu::ToggleHint,
+         &GameManagerScript::DisplayCorrectTextHint, &CorePauseMenu::hintImg},
+        {"Chrono", ". Chrono", 34, &CorePauseMenu::ToggleChrono,
+         &GameManagerScript::DisplayCorrectTextChrono, &CorePauseMenu::chronoImg},
+        {"OneTouch", ". One Touch", 33, &CorePauseMenu::ToggleOneTouch,
+         &GameManagerScript::DisplayCorrectTextOneTouch, &CorePauseMenu::oneTouchImg},
+        {"Congrats", ". Congrats", 35, &CorePauseMenu::ToggleCongratsText,
+         &GameManagerScript::DisplayCorrectTextCongrats, &CorePauseMenu::congratsTextImg},
+        {"RightHanded", ". Right-Handed", 30, &CorePauseMenu::ToggleRightHanded,
          &GameManagerScript::DisplayCorrectTextRightHanded, &CorePauseMenu::rightHandedImg},
-        {"WinAnimation", ". Win Animation", &CorePauseMenu::ToggleAnimation,
+        {"WinAnimation", ". Win Animation", 38, &CorePauseMenu::ToggleAnimation,
          &GameManagerScript::DisplayCorrectTextAnimation, &CorePauseMenu::animationImg},
-        {"Inbox", ". Inbox", &CorePauseMenu::ToggleNotifications, &GameManagerScript::DisplayCorrectTextNotifications,
-         &CorePauseMenu::notificationsImg},
-        {"Notifications", ". Notifications", &CorePauseMenu::ToggleExternalNotifications,
+        {"Inbox", ". Inbox", 39, &CorePauseMenu::ToggleNotifications,
+         &GameManagerScript::DisplayCorrectTextNotifications, &CorePauseMenu::notificationsImg},
+        {"Notifications", ". Notifications", 175, &CorePauseMenu::ToggleExternalNotifications,
          &GameManagerScript::DisplayCorrectTextExternalNotifications, &CorePauseMenu::externalNotificationsImg},
     };
     int i = 0;
@@ -79,20 +84,14 @@ void build_options_panel(engine::World& world, engine::Object* canvas, CoreBoard
         const float y = 160.0f - 82.0f * static_cast<float>(i < 6 ? i : i - 6);
         engine::Object* row = Rect(world, panel, std::string(r.name) + "Row", {0.5f, 0.5f}, {x, y}, {330, 76});
         engine::Object* caption = Rect(world, row, "Caption", {0.5f, 0.5f}, {-45, 0}, {240, 76});
-        auto* captionButton = caption->add_component<engine::Button>();
-        auto* captionText = caption->add_component<engine::Text>();
-        captionText->text = r.caption;
-        captionText->font_size = 26;
-        captionText->color = kText;
-        captionText->alignment = engine::TextAlign::MiddleLeft;
-        captionText->wrap = false;
-        captionButton->target_graphic = captionText;
+        engine::Text* captionText = ui::TextOn(caption, r.caption, r.label, kOptionCaption);
+        captionText->raycast_target = true;  // the caption is the button that explains the option
         auto describe = r.describe;
-        captionButton->add_listener([&hub, describe] { (hub.*describe)(); });
+        ui::ButtonOn(caption, captionText, [&hub, describe] { (hub.*describe)(); });
 
         engine::Object* sw = Rect(world, row, "Switch", {0.5f, 0.5f}, {125, 0}, {88, 48});
         auto toggle = r.toggle;
-        core_ui::PictureButton(sw, core_art::kSwitchOn, [&menu, toggle] { (menu.*toggle)(); });
+        ui::PictureButton(sw, core_art::kSwitchOn, [&menu, toggle] { (menu.*toggle)(); });
         menu.*(r.image) = sw->get_component<engine::Image>();
         ++i;
     }
@@ -112,20 +111,23 @@ void build_options_panel(engine::World& world, engine::Object* canvas, CoreBoard
           &menu.gameDifficultyOffSprite, &menu.gameWinableOffSprite, &menu.externalNotificationsOffSprite})
         *s = off;
 
-    // Labels 40, 41, 172 and 176. Their screens (rules pages, rate-us, language picker, quit
-    // confirmation) come with their own features; until then the buttons are left unbound.
+    // The menu buttons, unbound for now.
+    // Later: the rules pages, the rate-us prompt, the language picker and the quit confirmation —
+    // each binds its button here.
     const struct {
         const char* name;
         const char* caption;
+        int label;
         engine::Vec2 at;
-    } buttons[] = {{"RulesBtn", "The Rules", {-165, -330}},
-                   {"RateBtn", "Rate The App\n", {165, -330}},
-                   {"LanguageBtn", "Language", {-165, -425}},
-                   {"QuitBtn", "Quit", {165, -425}}};
+    } buttons[] = {{"RulesBtn", "The Rules", 40, {-165, -330}},
+                   {"RateBtn", "Rate The App\n", 41, {165, -330}},
+                   {"LanguageBtn", "Language", 172, {-165, -425}},
+                   {"QuitBtn", "Quit", 176, {165, -425}}};
     for (const auto& b : buttons) {
         engine::Object* o = Rect(world, panel, b.name, {0.5f, 0.5f}, b.at, {300, 80});
-        core_ui::PictureButton(o, core_art::kButton, nullptr);
-        Label(world, o, "Caption", {0.5f, 0.5f}, {0, 0}, {290, 70}, b.caption, 30, kDark, engine::FontStyle::Bold);
+        ui::PictureButton(o, core_art::kButton, nullptr);
+        Label(world, o, "Caption", {0.5f, 0.5f}, {0, 0}, {290, 70}, b.caption, b.label,
+              {.size = 30, .color = kDark, .weight = engine::FontStyle::Bold});
     }
 
     container->set_active(false);

@@ -11,19 +11,22 @@ namespace {
 const engine::Color kText = engine::Color::rgb(250, 246, 232);
 const engine::Color kDark = engine::Color::rgb(40, 30, 10);
 
+const ui::TextStyle kTitle{.size = 44, .color = kText, .weight = engine::FontStyle::Bold};
+const ui::TextStyle kBody{.size = 30, .color = kText};
+const ui::TextStyle kCaption{.size = 28, .color = kDark, .weight = engine::FontStyle::Bold};
+
 engine::Object* Backdrop(engine::World& w, engine::Object* canvas, const char* name) {
-    engine::Object* bg = core_ui::Stretch(w, canvas, name);
-    core_ui::Picture(bg, "", {0, 0, 0, 0}, true);
+    engine::Object* bg = ui::Stretch(w, canvas, name);
+    ui::Fill(bg, {0, 0, 0, 0}, true);
     bg->set_active(false);
     return bg;
 }
 
 engine::Object* CaptionButton(engine::World& w, engine::Object* parent, const char* name, engine::Vec2 anchor,
-                              engine::Vec2 at, const char* caption, engine::Text** captionOut = nullptr) {
-    engine::Object* o = core_ui::Rect(w, parent, name, anchor, at, {280, 80});
-    core_ui::PictureButton(o, core_art::kButton, nullptr);
-    auto* t = core_ui::Label(w, o, "Caption", {0.5f, 0.5f}, {0, 0}, {270, 72}, caption, 28, kDark,
-                             engine::FontStyle::Bold);
+                              engine::Vec2 at, const char* caption, int label, engine::Text** captionOut = nullptr) {
+    engine::Object* o = ui::Rect(w, parent, name, anchor, at, {280, 80});
+    ui::PictureButton(o, core_art::kButton, nullptr);
+    auto* t = ui::Label(w, o, "Caption", {0.5f, 0.5f}, {0, 0}, {270, 72}, caption, label, kCaption);
     if (captionOut) *captionOut = t;
     return o;
 }
@@ -31,56 +34,60 @@ engine::Object* CaptionButton(engine::World& w, engine::Object* parent, const ch
 }  // namespace
 
 void build_popups(engine::World& world, engine::Object* canvas, GameManagerScript& hub) {
-    using core_ui::Label;
-    using core_ui::Rect;
+    using ui::Label;
+    using ui::Rect;
 
-    // Dialogue: labels 146, 147 and 148.
+    // Dialogue.
     hub.DialoguePopUpBg = Backdrop(world, canvas, "DialoguePopUpBg");
-    engine::Object* dialogue = core_ui::Stretch(world, canvas, "DialoguePopUp");
+    engine::Object* dialogue = ui::Stretch(world, canvas, "DialoguePopUp");
     hub.DialoguePopUp = dialogue;
     engine::Object* dPanel = Rect(world, dialogue, "Panel", {0.5f, 0.5f}, {0, 0}, {620, 520});
-    core_ui::Picture(dPanel, core_art::kPopUp, {}, true);
-    hub.dialoguePopUpTopText =
-        Label(world, dPanel, "Title", {0.5f, 0.5f}, {0, 200}, {560, 80}, "Pause\n", 44, kText, engine::FontStyle::Bold);
+    ui::Picture(dPanel, core_art::kPopUp, true);
+    hub.dialoguePopUpTopText = Label(world, dPanel, "Title", {0.5f, 0.5f}, {0, 200}, {560, 80}, "Pause\n", 146, kTitle);
     engine::Object* picture = Rect(world, dPanel, "Picture", {0.5f, 0.5f}, {0, 0}, {70, 70});
-    core_ui::Picture(picture, "");
+    ui::Picture(picture, "");
     picture->set_active(false);
     hub.dialogueBoxPopUpImage = picture;
-    hub.dialoguePopUpText = Label(world, dPanel, "Text", {0.5f, 0.5f}, {0, -55}, {560, 170}, "-", 30, kText);
-    engine::Object* ok = CaptionButton(world, dPanel, "OkBtn", {0.5f, 0.5f}, {0, -195}, "OK");
-    ok->get_component<engine::Button>()->add_listener([&hub] { hub.HideDialoguePopUp(); });
+    hub.dialoguePopUpText = Label(world, dPanel, "Text", {0.5f, 0.5f}, {0, -55}, {560, 170}, "-", 147, kBody);
+    engine::Object* ok = CaptionButton(world, dPanel, "OkBtn", {0.5f, 0.5f}, {0, -195}, "OK", 148);
+    const auto closeDialogue = [&hub] { hub.HideDialoguePopUp(); };
+    ok->get_component<engine::Button>()->add_listener(closeDialogue);
+    hub.RegisterPopUp(dialogue, hub.DialoguePopUpBg, closeDialogue);
     dialogue->set_active(false);
 
-    // Coins: labels 156 to 160. Its buttons act through the coins and the store, which come
-    // with their own features; the cancel button is bound with them.
+    // Coins.
+    // Later: the coins and the store — they bind the buttons here, and the store's
+    // ClickOnCloseCoinsPopUp becomes the cancel button's close and the one registered below.
     hub.coinsPopUpBg = Backdrop(world, canvas, "coinsPopUpBg");
-    engine::Object* coins = core_ui::Stretch(world, canvas, "coinsPopUp");
+    engine::Object* coins = ui::Stretch(world, canvas, "coinsPopUp");
     hub.coinsPopUp = coins;
     engine::Object* cPanel = Rect(world, coins, "Panel", {0.5f, 0.5f}, {0, 0}, {620, 520});
-    core_ui::Picture(cPanel, core_art::kPopUp, {}, true);
-    Label(world, cPanel, "Title", {0.5f, 1}, {0, -50}, {560, 80}, "Store\n", 44, kText, engine::FontStyle::Bold);
+    ui::Picture(cPanel, core_art::kPopUp, true);
+    Label(world, cPanel, "Title", {0.5f, 1}, {0, -50}, {560, 80}, "Store\n", 156, kTitle);
     engine::Object* cPicture = Rect(world, cPanel, "Picture", {0.5f, 1}, {0, -155}, {90, 90});
-    core_ui::Picture(cPicture, "");
+    ui::Picture(cPicture, "");
     hub.coinsPopUpImage = cPicture;
     hub.coinsPopUpText = Label(world, cPanel, "Text", {0.5f, 0.5f}, {0, -40}, {560, 140},
-                               "Not enough coins.\nPlay more to\nearn coins.", 30, kText);
-    hub.coinsPopUpButtonCancel = CaptionButton(world, cPanel, "CancelBtn", {0.5f, 0}, {0, 47}, "Cancel");
+                               "Not enough coins.\nPlay more to\nearn coins.", 160, kBody);
+    hub.coinsPopUpButtonCancel = CaptionButton(world, cPanel, "CancelBtn", {0.5f, 0}, {0, 47}, "Cancel", 157);
     hub.coinsPopUpButtonBuyStuff = CaptionButton(world, cPanel, "BuyStuffBtn", {0.5f, 0}, {154, 47},
-                                                 "Buy deck\nfor 100     ", &hub.coinsPopUpButtonBuyStuffText);
+                                                 "Buy deck\nfor 100     ", 159, &hub.coinsPopUpButtonBuyStuffText);
     hub.coinsPopUpButtonBuyStuff->set_active(false);
     hub.coinsPopUpButtonBuyCoins = CaptionButton(world, cPanel, "BuyCoinsBtn", {0.5f, 0}, {154, 47},
-                                                 "Coins\nStore", &hub.coinsPopUpButtonBuyCoinsText);
+                                                 "Coins\nStore", 158, &hub.coinsPopUpButtonBuyCoinsText);
     hub.coinsPopUpButtonBuyCoins->set_active(false);
+    hub.RegisterPopUp(coins, hub.coinsPopUpBg);
     coins->set_active(false);
 }
 
 void build_tutorial_box(engine::World& world, engine::Object* canvas, GameManagerScript& hub) {
     // Above the bottom bar.
-    engine::Object* box = core_ui::Rect(world, canvas, "TutorialBox", {0.5f, 0}, {0, 225}, {720, 150});
-    core_ui::Picture(box, core_art::kTutorialBox, {}, true);
+    engine::Object* box = ui::Rect(world, canvas, "TutorialBox", {0.5f, 0}, {0, 225}, {720, 150});
+    ui::Picture(box, core_art::kTutorialBox, true);
     hub.tutorialBox = box;
-    hub.tutorialTextUI = core_ui::Label(world, box, "TutorialText", {0.5f, 0.5f}, {-20, 0}, {620, 130}, "", 28, kDark);
-    engine::Object* close = core_ui::Rect(world, box, "CloseBtn", {1, 1}, {-18, -18}, {56, 56});
-    core_ui::PictureButton(close, core_art::kClose, [&hub] { hub.ClickOnCloseButtonTutorial(); });
+    hub.tutorialTextUI = ui::Label(world, box, "TutorialText", {0.5f, 0.5f}, {-20, 0}, {620, 130}, "", ui::kNoLabel,
+                                   {.size = 28, .color = kDark});
+    engine::Object* close = ui::Rect(world, box, "CloseBtn", {1, 1}, {-18, -18}, {56, 56});
+    ui::PictureButton(close, core_art::kClose, [&hub] { hub.ClickOnCloseButtonTutorial(); });
     box->set_active(false);
 }

@@ -3,7 +3,10 @@
 #include <cmath>
 #include <numbers>
 #include <string>
+#include <string_view>
 
+#include "assets/deals/winnable_deals.h"
+#include "core/store_keys.h"
 #include "engine/audio/audio.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
@@ -14,10 +17,6 @@
 #include "table/card_manager_script.h"
 #include "table/game_manager_script.h"
 #include "table/pile_manager_script.h"
-#if __has_include("assets/deals/winnable_deals.h") && defined(QUILLMERE_DEALS_LINKED)
-#include "assets/deals/winnable_deals.h"
-#define QUILLMERE_HAS_DEALS 1
-#endif
 
 namespace game {
 
@@ -46,7 +45,7 @@ void AddCollider(engine::Object* o, const char* tag) {
     box->size = {kCardWidth, kCardHeight, 0.01f};
 }
 
-int StoredIndex(const char* key, int count) {
+int StoredIndex(std::string_view key, int count) {
     const int v = engine::prefs().get_int(key, 0);
     return v >= 0 && v < count ? v : 0;  // a value that names nothing reads as the default look
 }
@@ -54,8 +53,9 @@ int StoredIndex(const char* key, int count) {
 }  // namespace
 
 BoardLooks stored_board_looks() {
-    return {StoredIndex("currentdeckselectednumber", 24), StoredIndex("currentbackgroundselectednumber", 6),
-            StoredIndex("currentfaceselectednumber", 6)};
+    return {StoredIndex(keys::kCurrentDeckSelectedNumber, 24),
+            StoredIndex(keys::kCurrentBackgroundSelectedNumber, 6),
+            StoredIndex(keys::kCurrentFaceSelectedNumber, 6)};
 }
 
 void build_table(engine::World& world, GameManagerScript& hub) {
@@ -106,9 +106,7 @@ void build_table(engine::World& world, GameManagerScript& hub) {
         return o;
     };
 
-#if QUILLMERE_HAS_DEALS
     hub.winableAllGameType = {assets::winnable_deals_json(false), assets::winnable_deals_json(true)};
-#endif
 
     // Flights ease in and out from 0 to 1; shakes and wobbles swing once and come back to 0.
     hub.moveCurve = [](float t) { return t * t * (3 - 2 * t); };

@@ -2,6 +2,7 @@
 // the start gift, interstitials, rewarded videos and the controls it places.
 #include <gtest/gtest.h>
 
+#include "core/store_keys.h"
 #include "engine/storage/pref_store.h"
 #include "tests/core/services_fixture.h"
 
@@ -17,23 +18,23 @@ protected:
 
 TEST_F(AdsTest, TheLaunchCounterCountsProcessesOnOneStore) {
     StartProcess();
-    EXPECT_EQ(engine::prefs().get_int("numberoftimetheappwaslaunched"), 1);
+    EXPECT_EQ(engine::prefs().get_int(keys::kNumberOfTimeTheAppWasLaunched), 1);
     EXPECT_FALSE(hub().anAnimationIsRunning) << "the first launch places the deal at once";
     for (int i = 0; i < 3; ++i) ReloadBoardKeepingServices();
-    EXPECT_EQ(engine::prefs().get_int("numberoftimetheappwaslaunched"), 1) << "new games are not launches";
+    EXPECT_EQ(engine::prefs().get_int(keys::kNumberOfTimeTheAppWasLaunched), 1) << "new games are not launches";
 
     // The splash loaded again in the same process: its copies remove themselves, counting nothing.
     AdManager* first = AdManager::instance;
     engine::world().load_scene_now("splash");
     RunUntilBoard();
     EXPECT_EQ(AdManager::instance, first);
-    EXPECT_EQ(engine::prefs().get_int("numberoftimetheappwaslaunched"), 1);
+    EXPECT_EQ(engine::prefs().get_int(keys::kNumberOfTimeTheAppWasLaunched), 1);
     int managers = 0;
     engine::world().visit([&](engine::Object& o) { managers += o.get_component<AdManager>() != nullptr; });
     EXPECT_EQ(managers, 1);
 
     StartProcess();
-    EXPECT_EQ(engine::prefs().get_int("numberoftimetheappwaslaunched"), 2);
+    EXPECT_EQ(engine::prefs().get_int(keys::kNumberOfTimeTheAppWasLaunched), 2);
     EXPECT_TRUE(hub().anAnimationIsRunning) << "from the second launch on the deal flies out of the pile";
     EXPECT_EQ(hub().adManagerScript, AdManager::instance);
 }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "core/store_keys.h"
 #include "engine/platform/settings.h"
 #include "engine/storage/pref_store.h"
 #include "engine/ui/button.h"
@@ -46,12 +47,12 @@ TEST_F(ConsentTest, TheInstallDateIsTodayInUniversalTimeAndMarksTheFirstRun) {
     // Late in the evening of 7 March in universal time, already 8 March on the device.
     clock_->set({2020, 3, 8, 1, 30, 0}, {2020, 3, 7, 23, 30, 0});
     StartProcess();
-    EXPECT_EQ(engine::prefs().get_string("install_date"), "2020-03-07");
+    EXPECT_EQ(engine::prefs().get_string(keys::kInstallDate), "2020-03-07");
     EXPECT_TRUE(mivra().firstOpenEver);
 
     clock_->set({2021, 12, 1, 9, 0, 0}, {2021, 12, 1, 9, 0, 0});
     StartProcess();
-    EXPECT_EQ(engine::prefs().get_string("install_date"), "2020-03-07");
+    EXPECT_EQ(engine::prefs().get_string(keys::kInstallDate), "2020-03-07");
     EXPECT_FALSE(mivra().firstOpenEver);
 }
 
@@ -69,11 +70,11 @@ TEST_F(ConsentTest, ARequestDuringTheSplashWaitsForTheBoardAndMakesOneDialog) {
     DialogButton(2)->click();
     Frames(1);
     EXPECT_EQ(Dialogs(), 0);
-    EXPECT_EQ(engine::prefs().get_int("gdprconsent"), 1);
+    EXPECT_EQ(engine::prefs().get_int(keys::kGdprConsent), 1);
 
     AskForConsent();
     EXPECT_EQ(Dialogs(), 0) << "consent is stored";
-    engine::prefs().remove("gdprconsent");  // as the hidden chat command does
+    engine::prefs().remove(keys::kGdprConsent);  // as the hidden chat command does
     AskForConsent();
     EXPECT_EQ(Dialogs(), 1);
 }
@@ -84,9 +85,9 @@ TEST_F(ConsentTest, ANewGameRemovesTheDialogUntilTheNextRequest) {
     ASSERT_EQ(Dialogs(), 1);
     ReloadBoardKeepingServices();
     EXPECT_EQ(Dialogs(), 0);
-    EXPECT_FALSE(engine::prefs().has("gdprconsent"));
+    EXPECT_FALSE(engine::prefs().has(keys::kGdprConsent));
     mivra().AcceptGDPRConsent();  // with no dialog left: stores consent, touches nothing else
-    engine::prefs().remove("gdprconsent");
+    engine::prefs().remove(keys::kGdprConsent);
     AskForConsent();
     EXPECT_EQ(Dialogs(), 1) << "the next request shows it again";
 }

@@ -1,6 +1,5 @@
 // The options panel and the dialogue pop-up drawn over the board on a phone: each covers
 // the table where it stands. The pictures go to the test's temporary folder.
-#if __has_include("engine/backend/offscreen/offscreen_renderer.h")
 #include <SDL2/SDL_image.h>
 
 #include <cstdlib>
@@ -62,4 +61,3 @@ TEST_F(DrawingTest, DialoguePopUpOverTheBoard) {
 }
 
 }  // namespace
-#endif

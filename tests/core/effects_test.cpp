@@ -16,7 +16,7 @@
 
 namespace {
 
-const effects::Curve kLine = [](float x) { return x; };
+const engine::AnimationCurveFn kLine = [](float x) { return x; };
 
 class EffectsTest : public WorldTest {
 protected:

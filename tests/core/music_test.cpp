@@ -4,6 +4,7 @@
 
 #include "core/core_music_manager.h"
 #include "core/core_pause_menu.h"
+#include "core/store_keys.h"
 #include "tests/core/services_fixture.h"
 
 namespace {
@@ -66,7 +67,7 @@ TEST_F(MusicTest, ThePlaylistLoopsFromItsFirstClipWithASecondBetweenClips) {
 }
 
 TEST_F(MusicTest, WithTheMusicOnTheFirstClipStartsOneSecondAfterThePlayer) {
-    engine::prefs().set_int("playerhasplayeddonce_version150", 1);  // a returning player, music left on
+    engine::prefs().set_int(keys::kPlayerHasPlayedOnceVersion150, 1);  // a returning player, music left on
     StartWithPlaylist({95, 30}, 0);
     AdvanceSeconds(97.5);
     const auto played = Played();
@@ -76,7 +77,7 @@ TEST_F(MusicTest, WithTheMusicOnTheFirstClipStartsOneSecondAfterThePlayer) {
 }
 
 TEST_F(MusicTest, SwitchingOffStopsAtOnceAndOnStartsTheNextClip) {
-    engine::prefs().set_int("playerhasplayeddonce_version150", 1);
+    engine::prefs().set_int(keys::kPlayerHasPlayedOnceVersion150, 1);
     StartWithPlaylist({10, 10, 10}, 0);
     RunUntilBoard();
     AdvanceSeconds(3);
@@ -100,7 +101,7 @@ TEST_F(MusicTest, SwitchingOffStopsAtOnceAndOnStartsTheNextClip) {
 }
 
 TEST_F(MusicTest, AnEmptyPlaylistPlaysNothingAndBreaksNothing) {
-    engine::prefs().set_int("playerhasplayeddonce_version150", 1);
+    engine::prefs().set_int(keys::kPlayerHasPlayedOnceVersion150, 1);
     StartWithPlaylist({}, 0);
     RunUntilBoard();
     SetMusic(false);

@@ -1,16 +1,18 @@
 // The fifteen options: key, flag, description and picture after a toggle and after a reload.
 #include <string>
+#include <string_view>
 
 #include "core/art/core_art.h"
 #include "core/core_board.h"
 #include "core/core_pause_menu.h"
+#include "core/store_keys.h"
 #include "engine/ui/event_system.h"
 #include "tests/table/board_fixture.h"
 
 namespace {
 
 struct Option {
-    const char* key;
+    std::string_view key;
     bool* flag;
     void (CorePauseMenu::*toggle)();
     const char* description;
@@ -18,35 +20,35 @@ struct Option {
 };
 
 const Option kOptions[] = {
-    {"nosound", &CoreStaticData::hasSound, &CorePauseMenu::ToggleSound, "Turn on and off\nbackground sounds",
+    {keys::kNoSound, &CoreStaticData::hasSound, &CorePauseMenu::ToggleSound, "Turn on and off\nbackground sounds",
      &CorePauseMenu::soundImg},
-    {"nomusic", &CoreStaticData::hasMusic, &CorePauseMenu::ToggleMusic, "Turn on and off\nbackground music",
+    {keys::kNoMusic, &CoreStaticData::hasMusic, &CorePauseMenu::ToggleMusic, "Turn on and off\nbackground music",
      &CorePauseMenu::musicImg},
-    {"nonotifications", &CoreStaticData::hasNotifications, &CorePauseMenu::ToggleNotifications,
+    {keys::kNoNotifications, &CoreStaticData::hasNotifications, &CorePauseMenu::ToggleNotifications,
      "Hide or show\nthe inbox\nat the top of your screen", &CorePauseMenu::notificationsImg},
-    {"notutorial", &CoreStaticData::hasTutorial, &CorePauseMenu::ToggleTutorial,
+    {keys::kNoTutorial, &CoreStaticData::hasTutorial, &CorePauseMenu::ToggleTutorial,
      "Turn on and off\nthe bottom help text", &CorePauseMenu::tutorialImg},
-    {"nohint", &CoreStaticData::hasHint, &CorePauseMenu::ToggleHint, "Turn on and off\na hint being shown\nevery 20 seconds",
-     &CorePauseMenu::hintImg},
-    {"nochrono", &CoreStaticData::hasChrono, &CorePauseMenu::ToggleChrono,
+    {keys::kNoHint, &CoreStaticData::hasHint, &CorePauseMenu::ToggleHint,
+     "Turn on and off\na hint being shown\nevery 20 seconds", &CorePauseMenu::hintImg},
+    {keys::kNoChrono, &CoreStaticData::hasChrono, &CorePauseMenu::ToggleChrono,
      "Show or hide time\nin the upper-left corner", &CorePauseMenu::chronoImg},
-    {"noonetouch", &CoreStaticData::hasOneTouch, &CorePauseMenu::ToggleOneTouch,
+    {keys::kNoOneTouch, &CoreStaticData::hasOneTouch, &CorePauseMenu::ToggleOneTouch,
      "One touch\nto move a card\nto the correct spot", &CorePauseMenu::oneTouchImg},
-    {"nocongratstext", &CoreStaticData::hasCongratsText, &CorePauseMenu::ToggleCongratsText,
+    {keys::kNoCongratsText, &CoreStaticData::hasCongratsText, &CorePauseMenu::ToggleCongratsText,
      "Enable or disable\ncongratulation texts", &CorePauseMenu::congratsTextImg},
-    {"lefthanded", &CoreStaticData::isRightHanded, &CorePauseMenu::ToggleRightHanded,
+    {keys::kLeftHanded, &CoreStaticData::isRightHanded, &CorePauseMenu::ToggleRightHanded,
      "Draw pile position\noptimized for\nright-handed", &CorePauseMenu::rightHandedImg},
-    {"onecardwithdrawn", &CoreStaticData::ThreeCardsWithdrawn, &CorePauseMenu::ToggleCardsWithdrawn,
+    {keys::kOneCardWithdrawn, &CoreStaticData::ThreeCardsWithdrawn, &CorePauseMenu::ToggleCardsWithdrawn,
      "Choose between\n1 or 3 cards\nbeing drawn", nullptr},
-    {"animationoff", &CoreStaticData::hasAnimation, &CorePauseMenu::ToggleAnimation, "Turn on and off\nwin animations",
-     &CorePauseMenu::animationImg},
-    {"thoughtfulmodeoff", &CoreStaticData::thoughtFulMode, &CorePauseMenu::ToggleThoughtfulMode,
+    {keys::kAnimationOff, &CoreStaticData::hasAnimation, &CorePauseMenu::ToggleAnimation,
+     "Turn on and off\nwin animations", &CorePauseMenu::animationImg},
+    {keys::kThoughtfulModeOff, &CoreStaticData::thoughtFulMode, &CorePauseMenu::ToggleThoughtfulMode,
      "Show or hide\nall column pile cards", nullptr},
-    {"gamedifficulty", &CoreStaticData::gameDifficulty, &CorePauseMenu::ToggleGameDifficulty,
+    {keys::kGameDifficulty, &CoreStaticData::gameDifficulty, &CorePauseMenu::ToggleGameDifficulty,
      "Activate random\ncard distribution", nullptr},
-    {"gamewinable", &CoreStaticData::gameWinable, &CorePauseMenu::ToggleGameWinable, "Play only\nwinable games",
+    {keys::kGameWinable, &CoreStaticData::gameWinable, &CorePauseMenu::ToggleGameWinable, "Play only\nwinable games",
      nullptr},
-    {"hen", &CoreStaticData::hasExternalNotifications, &CorePauseMenu::ToggleExternalNotifications,
+    {keys::kNoExternalNotifications, &CoreStaticData::hasExternalNotifications, &CorePauseMenu::ToggleExternalNotifications,
      "Turn on and off\nnotifications", &CorePauseMenu::externalNotificationsImg},
 };
 
@@ -55,7 +57,7 @@ protected:
     // An install that has played before: the start-up forces only thoughtful mode off.
     void SetUp() override {
         BoardTest::SetUp();
-        engine::prefs().set_int("playerhasplayeddonce_version150", 1);
+        engine::prefs().set_int(keys::kPlayerHasPlayedOnceVersion150, 1);
     }
     CorePauseMenu& menu() { return *hub().corePauseMenuScript; }
 };
@@ -74,7 +76,7 @@ TEST_F(OptionsTest, ToggleWritesKeyFlagTextAndPictureAndSurvivesAReload) {
     for (const Option& o : kOptions) {
         SCOPED_TRACE(o.key);
         engine::prefs().remove_all();
-        engine::prefs().set_int("playerhasplayeddonce_version150", 1);
+        engine::prefs().set_int(keys::kPlayerHasPlayedOnceVersion150, 1);
         ReloadBoard();
         const auto on = engine::sprites().get(core_art::kSwitchOn), off = engine::sprites().get(core_art::kSwitchOff);
         const bool before = *o.flag;
@@ -111,7 +113,7 @@ TEST_F(OptionsTest, ToggleWritesKeyFlagTextAndPictureAndSurvivesAReload) {
 }
 
 TEST_F(OptionsTest, FirstOpeningShowsThePicturesOfFlagsChangedBefore) {
-    engine::prefs().set_int("nosound", 1);
+    engine::prefs().set_int(keys::kNoSound, 1);
     LoadBoard();
     EXPECT_FALSE(menu().targetBuilt);
     hub().ClickOnPauseButton();
@@ -140,7 +142,7 @@ TEST_F(OptionsTest, SideEffectsActAtOnce) {
 }
 
 TEST_F(OptionsTest, ChronoKeyHidesTheTimeDisplayAtStart) {
-    engine::prefs().set_int("nochrono", 1);
+    engine::prefs().set_int(keys::kNoChrono, 1);
     LoadBoard();
     EXPECT_FALSE(hub().blockTimeBis->active_self());
 }
@@ -166,7 +168,7 @@ TEST_F(OptionsTest, TapsOnThePanelToggleExplainAndClose) {
 
     Tap(PixelOf(panel->find_child("SoundRow")->find_child("Switch")));
     EXPECT_FALSE(CoreStaticData::hasSound);
-    EXPECT_TRUE(engine::prefs().has("nosound"));
+    EXPECT_TRUE(engine::prefs().has(keys::kNoSound));
 
     Tap(PixelOf(panel->find_child("HintRow")->find_child("Caption")));
     EXPECT_TRUE(CoreStaticData::hasHint);  // the caption only explains

@@ -1,4 +1,8 @@
-// The pause flag and the options panel's slides; pop-ups and the pause state they restore.
+// The pause flag and the options panel's slides; pop-ups, the pause state they restore and the
+// closes the back key runs.
+#include <string>
+#include <vector>
+
 #include "core/core_board.h"
 #include "tests/table/board_fixture.h"
 
@@ -109,6 +113,42 @@ TEST_F(PauseTest, BackKeyClosesThePopUpsAndOpensTheOptions) {
     AdvanceSeconds(1);
     EXPECT_TRUE(board().gamePaused);
     EXPECT_EQ(board().pauseBody->rect.anchored_position, (engine::Vec2{0, 0}));
+}
+
+TEST_F(PauseTest, TheBackKeyRunsTheOwnCloseOfEachOpenPopUpInTheOrderTheyRegistered) {
+    std::vector<std::string> closed;
+    auto popUp = [&](const char* name, bool open) {
+        engine::Object* o = engine::world().create_ui(name, nullptr);
+        o->set_active(open);
+        hub().RegisterPopUp(o, nullptr, [&closed, name] { closed.push_back(name); });
+    };
+    popUp("second", true);
+    popUp("hidden", false);
+    popUp("third", true);
+    hub().ShowDialoguePopUp(nullptr, false, "Hello", "Title", false);
+    AdvanceSeconds(1);
+    engine::recording_audio().clear();
+    PressBack();
+    EXPECT_EQ(closed, (std::vector<std::string>{"second", "third"}));
+    // The dialogue went first, through its OK button's close: its sound, then the options' own.
+    std::vector<std::string> sounds;
+    for (const auto& s : engine::recording_audio().log) sounds.push_back(s.clip);
+    EXPECT_EQ(sounds, (std::vector<std::string>{"closeSound", "openSound"}));
+    AdvanceSeconds(1);
+    EXPECT_FALSE(hub().DialoguePopUp->active_self());
+    EXPECT_TRUE(board().gamePaused);
+}
+
+TEST_F(PauseTest, APopUpWithoutACloseOfItsOwnSlidesOutWithItsBackdropOnTheBackKey) {
+    hub().start_routine(hub().ShowPopUp(hub().coinsPopUp, hub().coinsPopUpBg, true, true, false, false));
+    AdvanceSeconds(1);
+    ASSERT_TRUE(hub().coinsPopUp->active_self());
+    PressBack();
+    AdvanceSeconds(1);
+    EXPECT_FALSE(hub().coinsPopUp->active_self());
+    EXPECT_FALSE(hub().coinsPopUpBg->active_self());
+    EXPECT_EQ(hub().coinsPopUp->rect.anchored_position, (engine::Vec2{-800, 0}));
+    EXPECT_TRUE(PanelShown());
 }
 
 TEST_F(PauseTest, DialogueRestoresThePauseStateItFound) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "core/logo_launch.h"
+#include "core/store_keys.h"
 #include "engine/platform/random.h"
 #include "engine/storage/pref_store.h"
 #include "localization/splash_texts.h"
@@ -62,18 +63,18 @@ protected:
 
 TEST_P(TipChoice, TipZeroForTheFirstThreeStartsThenTheRandomDraw) {
     const TipCase& c = GetParam();
-    if (c.storedBefore >= 0) engine::prefs().set_int("timeTheSentenceWasShowned", c.storedBefore);
+    if (c.storedBefore >= 0) engine::prefs().set_int(keys::kTimeTheSentenceWasShowned, c.storedBefore);
     engine::Object* o = engine::world().create_ui("Splash", nullptr);
     auto* launch = o->add_component<LogoLaunch>();
     launch->launchHelpText = engine::world().create_ui("Tip", o)->add_component<engine::Text>();
     for (std::uint64_t seed : {1u, 2u, 3u, 4u, 5u}) {
-        engine::prefs().remove("timeTheSentenceWasShowned");
-        if (c.storedBefore >= 0) engine::prefs().set_int("timeTheSentenceWasShowned", c.storedBefore);
+        engine::prefs().remove(keys::kTimeTheSentenceWasShowned);
+        if (c.storedBefore >= 0) engine::prefs().set_int(keys::kTimeTheSentenceWasShowned, c.storedBefore);
         engine::random().seed(seed);
         engine::Random same(seed);
         const int r = same.range(0, 10);
         launch->ChooseAnHelpTextRandomly();
-        EXPECT_EQ(engine::prefs().get_int("timeTheSentenceWasShowned"), c.storedAfter);
+        EXPECT_EQ(engine::prefs().get_int(keys::kTimeTheSentenceWasShowned), c.storedAfter);
         EXPECT_EQ(launch->launchHelpText->text, std::string(SplashTips("English")[c.random ? r : 0])) << seed;
         EXPECT_EQ(engine::random().range(0, 1000), same.range(0, 1000)) << "one draw at every start";
     }
@@ -88,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(Starts, TipChoice,
 TEST_F(SplashTest, FourStartsStoreTheCounterZeroToThree) {
     for (int i = 0; i < 4; ++i) {
         StartSplash();
-        EXPECT_EQ(engine::prefs().get_int("timeTheSentenceWasShowned"), i);
+        EXPECT_EQ(engine::prefs().get_int(keys::kTimeTheSentenceWasShowned), i);
         if (i < 3) EXPECT_EQ(Tip(), EnglishTip(0)) << "start " << i;
     }
 }
@@ -107,8 +108,8 @@ TEST_P(SplashLanguage, AFreshInstallationStoresTheDeviceLanguage) {
     const DeviceCase& c = GetParam();
     engine::Application::instance().set_language_override(c.device);
     StartSplash();
-    if (c.stored) EXPECT_EQ(engine::prefs().get_string("language"), c.stored);
-    else EXPECT_FALSE(engine::prefs().has("language"));
+    if (c.stored) EXPECT_EQ(engine::prefs().get_string(keys::kLanguage), c.stored);
+    else EXPECT_FALSE(engine::prefs().has(keys::kLanguage));
     EXPECT_EQ(Tip(), std::string(SplashTips(c.stored ? c.stored : "English")[0]));
 }
 
@@ -121,11 +122,11 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<DeviceCase>& info) { return std::string(info.param.name); });
 
 TEST_F(SplashTest, AStoredLanguageWinsOverTheDevice) {
-    engine::prefs().set_string("language", "German");
+    engine::prefs().set_string(keys::kLanguage, "German");
     engine::Application::instance().set_language_override("Japanese");
     StartSplash();
     EXPECT_EQ(Launch()->language, "German");
-    EXPECT_EQ(engine::prefs().get_string("language"), "German");
+    EXPECT_EQ(engine::prefs().get_string(keys::kLanguage), "German");
 }
 
 TEST(SplashTexts, TheSecondSetOpensWithTheTapTipAndShiftsTheRest) {

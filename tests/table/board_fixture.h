@@ -2,11 +2,13 @@
 // The real board scene, headless: a fresh in-memory store, a fixed seed, a fixed clock,
 // fixed frame deltas and a phone screen unless a test says otherwise. Prepare the store,
 // the clock or the screen first, then LoadBoard(); it builds the scene and runs its first
-// frame, in which the start-up deals.
+// frame, in which the start-up deals. The board reads as the klondike model's position too.
 #include <gtest/gtest.h>
 
+#include "core/store_keys.h"
 #include "engine/ui/event_system.h"
 
+#include <array>
 #include <memory>
 #include <string>
 
@@ -24,6 +26,7 @@
 #include "engine/storage/pref_store.h"
 #include "localization/language_script.h"
 #include "scenes/scenes.h"
+#include "table/board_position.h"
 #include "table/card_manager_script.h"
 #include "table/core_static_data.h"
 #include "table/game_manager_script.h"
@@ -91,7 +94,7 @@ protected:
     }
     // A player who has played before, on a dealt board whose flights have landed.
     void LoadSettledBoardForReturningPlayer() {
-        engine::prefs().set_int("playerhasplayeddonce_version150", 1);
+        engine::prefs().set_int(keys::kPlayerHasPlayedOnceVersion150, 1);
         LoadBoard();
         SettleFlights();
     }
@@ -125,6 +128,14 @@ protected:
         engine::input().press_back();
         Frames(1);
     }
+
+    // The board as the model sees it, and its text ("T0: 4c | Ac\nF1: 2d\nP: ...").
+    klondike::Position BoardModel() {
+        std::array<bool, 52> faceUp{};
+        for (int r = 0; r < 52; ++r) faceUp[r] = card(r).cardVisible;
+        return BoardPosition(hub_->cardsVPGrid, hub_->cardsHPGrid, hub_->cardsPileGrid, faceUp);
+    }
+    std::string BoardText() { return klondike::to_text(BoardModel()); }
 
     std::string TimeText() const { return hub_->timeTextUI ? hub_->timeTextUI->text : std::string(); }
     bool Paused() const { return hub_->coreBoardScript && hub_->coreBoardScript->gamePaused; }

@@ -1,6 +1,7 @@
 // The dealt board: grids and card fields after the deal flight, the record lists, the game
 // clock and countdown, touch dispatch and the back key.
 #include "board_fixture.h"
+#include "core/store_keys.h"
 
 namespace {
 
@@ -8,8 +9,8 @@ class BoardStateTest : public BoardTest {
 protected:
     // A returning player at the fifth launch: the deal flies out of the pile.
     void LoadDealtBoard() {
-        engine::prefs().set_int("playerhasplayeddonce_version150", 166);
-        engine::prefs().set_int("numberoftimetheappwaslaunched", 5);
+        engine::prefs().set_int(keys::kPlayerHasPlayedOnceVersion150, 166);
+        engine::prefs().set_int(keys::kNumberOfTimeTheAppWasLaunched, 5);
         LoadBoard();
     }
     // The clock starts with the first touch on a card or the pile.
@@ -96,7 +97,7 @@ TEST_F(BoardStateTest, TheFirstLaunchDealsWithoutAFlight) {
 }
 
 TEST_F(BoardStateTest, ThreeCardsDrawnLeaveTheFirstTwoStockCardsUntouchable) {
-    engine::prefs().set_int("playerhasplayeddonce_version150", 166);
+    engine::prefs().set_int(keys::kPlayerHasPlayedOnceVersion150, 166);
     LoadBoard();
     ASSERT_EQ(hub().tNW, 3);
     EXPECT_FALSE(card(28).cardClickable);
@@ -142,7 +143,7 @@ TEST_F(BoardStateTest, ALongFrameCountsOneSecondAndPauseStopsTheClock) {
 }
 
 TEST_F(BoardStateTest, TheDailyChallengeCountsDownToZero) {
-    engine::prefs().set_int("DCgame", 1);
+    engine::prefs().set_int(keys::kDailyChallengeGame, 1);
     LoadDealtBoard();
     EXPECT_EQ(TimeText(), "5 : 00");
     EXPECT_EQ(hub().timeTextDC->text, "5 : 00");

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "board_fixture.h"
+#include "core/store_keys.h"
 #include "deal_lists.h"
 #include "engine/platform/json.h"
 
@@ -27,8 +28,8 @@ protected:
     }
     // A player who has played before, with winnable deals and one card drawn.
     static void ReturningPlayer() {
-        engine::prefs().set_int("playerhasplayeddonce_version150", 166);
-        engine::prefs().set_int("onecardwithdrawn", 1);
+        engine::prefs().set_int(keys::kPlayerHasPlayedOnceVersion150, 166);
+        engine::prefs().set_int(keys::kOneCardWithdrawn, 1);
     }
     std::array<std::string, 2> lists_;
 };
@@ -37,7 +38,7 @@ TEST_F(DealTest, FreshInstallDealsElement777WithTheFirstLaunchOptions) {
     LoadWithLists();
     EXPECT_EQ(hub().idWinableGame, 777);
     EXPECT_EQ(Dealt(), FixtureDeck(0, 777));
-    EXPECT_EQ(engine::prefs().get_int("playerhasplayeddonce_version150"), 166);
+    EXPECT_EQ(engine::prefs().get_int(keys::kPlayerHasPlayedOnceVersion150), 166);
     EXPECT_TRUE(CoreStaticData::hasSound);
     EXPECT_FALSE(CoreStaticData::hasMusic);
     EXPECT_FALSE(CoreStaticData::thoughtFulMode);
@@ -52,14 +53,14 @@ TEST_F(DealTest, FreshInstallDealsElement777WithTheFirstLaunchOptions) {
     // The next game is no longer the first one.
     ReloadBoard([this](GameManagerScript& h) { h.winableAllGameType = {lists_[0], lists_[1]}; });
     EXPECT_NE(hub().idWinableGame, 777);
-    EXPECT_EQ(engine::prefs().get_int("playerhasplayeddonce_version150"), 166);
+    EXPECT_EQ(engine::prefs().get_int(keys::kPlayerHasPlayedOnceVersion150), 166);
 }
 
 TEST_F(DealTest, AnOldInstallGetsItsMarkersAndNoFirstLaunchOptions) {
-    engine::prefs().set_int("playerhasplayeddonce", 1);
+    engine::prefs().set_int(keys::kPlayerHasPlayedOnce, 1);
     LoadWithLists();
-    EXPECT_EQ(engine::prefs().get_int("playerhasplayeddonce_version140"), 1);
-    EXPECT_EQ(engine::prefs().get_int("playerhasplayeddonce_version150"), 1);
+    EXPECT_EQ(engine::prefs().get_int(keys::kPlayerHasPlayedOnceVersion140), 1);
+    EXPECT_EQ(engine::prefs().get_int(keys::kPlayerHasPlayedOnceVersion150), 1);
     // No option key was written: every option but thoughtful mode stays on.
     EXPECT_TRUE(CoreStaticData::hasMusic);
     EXPECT_TRUE(CoreStaticData::ThreeCardsWithdrawn);
@@ -76,8 +77,8 @@ TEST_F(DealTest, TheInboxComesOnAtTheThirdLaunchOnly) {
         SCOPED_TRACE(launches);
         engine::set_prefs(engine::PrefStore::open(":memory:"));
         ReturningPlayer();
-        engine::prefs().set_int("nonotifications", 1);
-        engine::prefs().set_int("numberoftimetheappwaslaunched", launches);
+        engine::prefs().set_int(keys::kNoNotifications, 1);
+        engine::prefs().set_int(keys::kNumberOfTimeTheAppWasLaunched, launches);
         ReloadBoard();
         EXPECT_EQ(CoreStaticData::hasNotifications, launches == 3);
     }
@@ -91,7 +92,7 @@ TEST_F(DealTest, DailyChallengeElementFollowsTheDate) {
         SCOPED_TRACE(c.element);
         engine::set_prefs(engine::PrefStore::open(":memory:"));
         ReturningPlayer();
-        engine::prefs().set_int("DCgame", 1);
+        engine::prefs().set_int(keys::kDailyChallengeGame, 1);
         SetDate(2023, c.month, c.day);
         Reset();
         LoadWithLists();
@@ -111,11 +112,11 @@ TEST_F(DealTest, TheReplayDocumentIsAppliedOnceAndDeleted) {
     for (int k = 0; k < 52; ++k) replay[k] = 51 - k;
     engine::Json doc;
     doc["cardRefValueSign"] = replay;
-    engine::prefs().set_string("savedcardrefvaluesignjson", engine::dump_json(doc));
+    engine::prefs().set_string(keys::kSavedCardRefValueSignJson, engine::dump_json(doc));
     LoadWithLists();
     EXPECT_EQ(Dealt(), replay);
     EXPECT_EQ(hub().idWinableGame, -1);
-    EXPECT_FALSE(engine::prefs().has("savedcardrefvaluesignjson"));
+    EXPECT_FALSE(engine::prefs().has(keys::kSavedCardRefValueSignJson));
 
     ReloadBoard([this](GameManagerScript& h) { h.winableAllGameType = {lists_[0], lists_[1]}; });
     EXPECT_NE(Dealt(), replay);
@@ -145,12 +146,12 @@ TEST_F(DealTest, ABrokenReplayIsDeletedAndIgnored) {
         SCOPED_TRACE(text);
         engine::set_prefs(engine::PrefStore::open(":memory:"));
         ReturningPlayer();
-        engine::prefs().set_string("savedcardrefvaluesignjson", text);
+        engine::prefs().set_string(keys::kSavedCardRefValueSignJson, text);
         engine::random().seed(kSeed);
         ReloadBoard([this](GameManagerScript& h) { h.winableAllGameType = {lists_[0], lists_[1]}; });
         EXPECT_EQ(Dealt(), expected);
         EXPECT_EQ(hub().idWinableGame, expectedId);
-        EXPECT_FALSE(engine::prefs().has("savedcardrefvaluesignjson"));
+        EXPECT_FALSE(engine::prefs().has(keys::kSavedCardRefValueSignJson));
     }
 }
 
@@ -185,7 +186,7 @@ TEST_F(DealTest, ABrokenListElementGivesTheShuffledDeal) {
 
 TEST_F(DealTest, TheShuffledDealIsPinnedByTheSeed) {
     ReturningPlayer();
-    engine::prefs().set_int("gamewinable", 1);  // random deals
+    engine::prefs().set_int(keys::kGameWinable, 1);  // random deals
     LoadBoard();
     ASSERT_FALSE(CoreStaticData::gameWinable);
     EXPECT_EQ(hub().idWinableGame, -1);

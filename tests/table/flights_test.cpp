@@ -1,5 +1,6 @@
 // Card flights, shakes, the refusal wobble, column re-spacing and the sound call.
 #include "board_fixture.h"
+#include "core/store_keys.h"
 
 namespace {
 
@@ -7,7 +8,7 @@ class FlightTest : public BoardTest {
 protected:
     void SetUp() override {
         BoardTest::SetUp();
-        engine::prefs().set_int("playerhasplayeddonce_version150", 166);
+        engine::prefs().set_int(keys::kPlayerHasPlayedOnceVersion150, 166);
         LoadBoard();
         SettleFlights();
         engine::recording_audio().clear();

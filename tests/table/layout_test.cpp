@@ -1,5 +1,6 @@
 // Table layout for phones and tablets, right- and left-handed, and the squeeze of long columns.
 #include "board_fixture.h"
+#include "core/store_keys.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ TEST_F(LayoutTest, ValuesForPhonesAndTabletsInEitherHand) {
     for (const LayoutCase& c : kCases) {
         SCOPED_TRACE(c.name);
         engine::set_prefs(engine::PrefStore::open(":memory:"));
-        if (c.leftHanded) engine::prefs().set_int("lefthanded", 1);
+        if (c.leftHanded) engine::prefs().set_int(keys::kLeftHanded, 1);
         engine::Screen::set(c.width, c.height);
         ReloadBoard();
         const GameManagerScript& h = hub();
@@ -77,7 +78,7 @@ TEST_F(LayoutTest, ValuesForPhonesAndTabletsInEitherHand) {
 }
 
 TEST_F(LayoutTest, LeftHandedPlayMirrorsTheColumns) {
-    engine::prefs().set_int("lefthanded", 1);
+    engine::prefs().set_int(keys::kLeftHanded, 1);
     LoadBoard();
     // Column 0 (one card, ref 0) now lies at the right, column 6 (refs 21..27) at the left.
     EXPECT_EQ(card(0).cardVPGridX, 6);

@@ -1,5 +1,7 @@
 // Moves through the real board: what may go where (by drag), where a tap sends a card,
 // what a refusal says, and what a carried-out move does to the grids.
+#include <stdexcept>
+
 #include "play_fixture.h"
 
 namespace {
@@ -22,36 +24,46 @@ std::array<int, 52> LegalityDeck() {
                      {30, V(1, D)}});
 }
 
+// A token of a case table, read when the cases are made.
+klondike::Move Token(const char* token) {
+    const std::optional<klondike::Move> m = klondike::parse_move(token);
+    if (!m) throw std::invalid_argument(std::string("no move token: ") + token);
+    return *m;
+}
+
 struct DropCase {
     const char* name;
-    std::vector<int> setupTaps;  // card refs tapped first (one-touch: each goes to its first target)
-    int ref;                     // the card dragged
-    int point;                   // onto this drop point
+    std::vector<const char*> setup;  // moves played first
+    klondike::Move move;             // the move tried, by a drag
     bool legal;
     const char* message;  // the tutorial text after a refusal ("" = nothing shown)
 };
+void PrintTo(const DropCase& c, std::ostream* os) { *os << c.name; }
 
 class DropLegality : public PlayTest, public ::testing::WithParamInterface<DropCase> {};
 
 TEST_P(DropLegality, ThroughTheBoard) {
     const DropCase& c = GetParam();
     Deal(LegalityDeck());
-    for (int ref : c.setupTaps) TapAndSettle(ref);
+    for (const char* token : c.setup) ASSERT_TRUE(TryMove(token));
     ForgetTutorialText();
-    const CardManagerScript& moved = card(c.ref);
+    const int ref = RefMovedBy(c.move);
+    ASSERT_GE(ref, 0);
+    const int point = DropPoint(c.move);
+    const CardManagerScript& moved = card(ref);
     const int fromColumn = moved.cardVPGridX;
     const std::vector<int> before = fromColumn >= 0 ? Column(fromColumn) : std::vector<int>{};
-    const engine::Vec3 startPosition = hub().cardRef[c.ref]->transform.position();
+    const engine::Vec3 startPosition = hub().cardRef[ref]->transform.position();
 
-    DragTo(c.ref, c.point);
+    ASSERT_TRUE(TryMove(c.move));
 
     if (c.legal) {
-        if (c.point < 4) {
-            EXPECT_EQ(Foundation(c.point).back(), c.ref);
-            EXPECT_EQ(card(c.ref).cardHPGridX, c.point);
+        if (point < 4) {
+            EXPECT_EQ(Foundation(point).back(), ref);
+            EXPECT_EQ(card(ref).cardHPGridX, point);
         } else {
-            EXPECT_EQ(Column(c.point - 4).back(), c.ref);
-            EXPECT_EQ(card(c.ref).cardVPGridX, c.point - 4);
+            EXPECT_EQ(Column(point - 4).back(), ref);
+            EXPECT_EQ(card(ref).cardVPGridX, point - 4);
         }
         EXPECT_EQ(TutorialText(), "");
     } else {
@@ -59,7 +71,7 @@ TEST_P(DropLegality, ThroughTheBoard) {
         if (fromColumn >= 0) {
             EXPECT_EQ(Column(fromColumn), before);
         }
-        const engine::Vec3 p = hub().cardRef[c.ref]->transform.position();
+        const engine::Vec3 p = hub().cardRef[ref]->transform.position();
         EXPECT_NEAR(p.x, startPosition.x, 1e-4);
         EXPECT_NEAR(p.y, startPosition.y, 1e-4);
         EXPECT_EQ(p.z, startPosition.z);
@@ -67,29 +79,34 @@ TEST_P(DropLegality, ThroughTheBoard) {
     }
 }
 
+// On the legality deck: T0 Ac, T1 7s, T2 6h, T3 7d, T4 6c, T5 Kh, T6 Qs.
 INSTANTIATE_TEST_SUITE_P(
     Rules, DropLegality,
     ::testing::Values(
-        DropCase{"RedSixOnBlackSeven", {}, 5, 4 + 1, true, ""},
-        DropCase{"BlackSixOnRedSeven", {}, 14, 4 + 3, true, ""},
-        DropCase{"RedSixOnRedSeven", {}, 5, 4 + 3, false, "You must put\na 6 of Spades or Clubs here."},
-        DropCase{"BlackSixOnBlackSeven", {}, 14, 4 + 1, false, "You must put\na 6 of Hearts or Diamonds here."},
-        DropCase{"KingOnAColumnIsExplainedByItsLastCard", {}, 20, 4 + 1, false,
+        DropCase{"RedSixOnBlackSeven", {}, Token("T2>T1"), true, ""},
+        DropCase{"BlackSixOnRedSeven", {}, Token("T4>T3"), true, ""},
+        DropCase{"RedSixOnRedSeven", {}, Token("T2>T3"), false, "You must put\na 6 of Spades or Clubs here."},
+        DropCase{"BlackSixOnBlackSeven", {}, Token("T4>T1"), false, "You must put\na 6 of Hearts or Diamonds here."},
+        DropCase{"KingOnAColumnIsExplainedByItsLastCard", {}, Token("T5>T1"), false,
                  "You must put\na 6 of Hearts or Diamonds here."},
-        DropCase{"QueenOnAnAce", {}, 27, 4 + 0, false, "You can't put a card on an Ace\nin a column."},
-        DropCase{"AceOnEmptyFoundation", {}, 0, 0, true, ""},
-        DropCase{"SixOnEmptyFoundation", {}, 14, 2, false, "Only aces can be placed here\nwhen those spots are empty."},
-        DropCase{"KingOnEmptyColumn", {0}, 20, 4 + 0, true, ""},
-        DropCase{"QueenOnEmptyColumn", {0}, 27, 4 + 0, false, "Only kings can be placed\nin an empty column."},
-        DropCase{"WrongCardOnAFoundationNamesTheNextOfItsSuit", {0}, 14, 0, false, "You must put\na 2 of Clubs here."},
-        DropCase{"RunOfTwoOnAFoundationIsRefused", {5}, 2, 1, false,
+        DropCase{"QueenOnAnAce", {}, Token("T6>T0"), false, "You can't put a card on an Ace\nin a column."},
+        DropCase{"AceOnEmptyFoundation", {}, Token("T0>F0"), true, ""},
+        DropCase{"SixOnEmptyFoundation", {}, Token("T4>F2"), false,
+                 "Only aces can be placed here\nwhen those spots are empty."},
+        DropCase{"KingOnEmptyColumn", {"T0>F0"}, Token("T5>T0"), true, ""},
+        DropCase{"QueenOnEmptyColumn", {"T0>F0"}, Token("T6>T0"), false,
+                 "Only kings can be placed\nin an empty column."},
+        DropCase{"WrongCardOnAFoundationNamesTheNextOfItsSuit", {"T0>F0"}, Token("T4>F0"), false,
+                 "You must put\na 2 of Clubs here."},
+        // The run 7s 6h of column 1 onto foundation 1, which no token writes.
+        DropCase{"RunOfTwoOnAFoundationIsRefused", {"T2>T1"}, {klondike::MoveKind::ColumnToFoundation, 1, 1, 2}, false,
                  "Only aces can be placed here\nwhen those spots are empty."}),
     [](const ::testing::TestParamInfo<DropCase>& info) { return std::string(info.param.name); });
 
 TEST_F(PlayTest, SixOnAnEightIsRefused) {
     Deal(DeckWith({{2, V(8, D)}, {14, V(6, C)}}));
     ForgetTutorialText();
-    DragTo(14, 4 + 1);
+    ASSERT_TRUE(TryMove("T4>T1"));
     EXPECT_EQ(Column(4).back(), 14);
     EXPECT_EQ(TutorialText(), "You must put\na 7 of Spades or Clubs here.");
 }
@@ -102,11 +119,11 @@ TEST_F(PlayTest, ANextRankOfTheSuitGoesUpAndAKingTopsNothing) {
     TapAndSettle(0);  // the ace of clubs to foundation 0
     for (int ref = 28; ref <= 39; ++ref) {
         TapPileAndSettle();
-        DragTo(ref, 0);
+        ASSERT_TRUE(TryMove("W>F0"));
         ASSERT_EQ(Foundation(0).back(), ref);
     }
     ForgetTutorialText();
-    DragTo(14, 0);
+    ASSERT_TRUE(TryMove("T4>F0"));
     EXPECT_EQ(Column(4).back(), 14);
     EXPECT_EQ(TutorialText(), "You can't put anything on a King.");
 }
@@ -145,6 +162,7 @@ struct TapCase {
     int ref;
     int expectedPoint;  // -1: nowhere
 };
+void PrintTo(const TapCase& c, std::ostream* os) { *os << c.name; }
 
 class TapTargets : public PlayTest, public ::testing::WithParamInterface<TapCase> {};
 
@@ -200,7 +218,7 @@ TEST_F(PlayTest, ATapOnAFaceDownCardDoesNothing) {
 
 TEST_F(PlayTest, AMoveTurnsUpTheUncoveredCardAndCountsIt) {
     Deal(LegalityDeck());
-    DragTo(5, 4 + 1);  // six of hearts from column 2 onto the seven of spades
+    ASSERT_TRUE(TryMove("T2>T1"));  // six of hearts onto the seven of spades
     EXPECT_TRUE(card(4).cardVisible);
     EXPECT_TRUE(card(4).cardClickable);
     EXPECT_EQ(card(4).spriteRenderer->sprite, card(4).visibleCard);
@@ -214,10 +232,10 @@ TEST_F(PlayTest, AMoveTurnsUpTheUncoveredCardAndCountsIt) {
 TEST_F(PlayTest, ARunMovesWholeToConsecutiveRows) {
     // The run 8S 7H 6C is built in column 1, then moved onto the nine of diamonds.
     Deal(DeckWith({{2, V(8, S)}, {9, V(7, H)}, {14, V(6, C)}, {20, V(9, D)}}));
-    DragTo(9, 4 + 1);   // 7H on 8S (column 1)
-    DragTo(14, 4 + 1);  // 6C on 7H
+    ASSERT_TRUE(TryMove("T3>T1"));  // 7H on 8S
+    ASSERT_TRUE(TryMove("T4>T1"));  // 6C on 7H
     ASSERT_EQ(Column(1), (std::vector<int>{1, 2, 9, 14}));
-    DragTo(2, 4 + 5);  // the run 8S 7H 6C onto the 9 of diamonds
+    ASSERT_TRUE(TryMove("T1:3>T5"));  // the run 8S 7H 6C onto the 9 of diamonds
     EXPECT_EQ(Column(1), (std::vector<int>{1}));
     EXPECT_EQ(Column(5), (std::vector<int>{15, 16, 17, 18, 19, 20, 2, 9, 14}));
     for (int k = 0; k < 3; ++k) {
@@ -231,7 +249,7 @@ TEST_F(PlayTest, ARunMovesWholeToConsecutiveRows) {
 
 TEST_F(PlayTest, DraggedCardsAreLiftedInFrontAndSpaced) {
     Deal(DeckWith({{2, V(8, S)}, {9, V(7, H)}}));
-    DragTo(9, 4 + 1);
+    ASSERT_TRUE(TryMove("T3>T1"));
     const engine::Vec2 from = GrabPixel(2);
     engine::input().press(from);
     Frames(1);

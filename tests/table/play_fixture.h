@@ -1,14 +1,18 @@
 #pragma once
 // A board dealt from a chosen deck (the replay document), with helpers to name cards by
-// rank and suit, to play them through the screen, and to read the texts of a move.
+// rank and suit, to play them through the screen (by ref or by the model's move tokens),
+// and to read the texts of a move.
 #include <algorithm>
 #include <array>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "board_fixture.h"
+#include "core/store_keys.h"
 #include "engine/platform/json.h"
+#include "klondike/move.h"
 
 namespace play {
 
@@ -52,13 +56,13 @@ protected:
     // A returning player's board, dealt from `deck`, with every flight landed.
     void Deal(const std::array<int, 52>& deck, Options options) {
         auto& p = engine::prefs();
-        p.set_int("playerhasplayeddonce_version150", 166);
-        if (!options.threeCards) p.set_int("onecardwithdrawn", 1);
-        if (!options.oneTouch) p.set_int("noonetouch", 1);
-        if (!options.congrats) p.set_int("nocongratstext", 1);
+        p.set_int(keys::kPlayerHasPlayedOnceVersion150, 166);
+        if (!options.threeCards) p.set_int(keys::kOneCardWithdrawn, 1);
+        if (!options.oneTouch) p.set_int(keys::kNoOneTouch, 1);
+        if (!options.congrats) p.set_int(keys::kNoCongratsText, 1);
         engine::Json doc;
         doc["cardRefValueSign"] = deck;
-        p.set_string("savedcardrefvaluesignjson", engine::dump_json(doc));
+        p.set_string(keys::kSavedCardRefValueSignJson, engine::dump_json(doc));
         LoadBoard();
         SettleFlights();
         ASSERT_EQ(hub().cardRefValueSign, deck);
@@ -142,5 +146,80 @@ protected:
         std::vector<int> refs;
         for (const auto& d : hub_->currentPileDetails) refs.push_back(d.CurrentPileDetailsRef);
         return refs;
+    }
+    // The top card of the drawn fan: the highest ref among the drawn cards still in play.
+    int TopDrawnCard() {
+        for (int r = 51; r >= 28; --r)
+            if (card(r).cardPileGridX == 1) return r;
+        return -1;
+    }
+
+    // The card a move takes: the first of the run for "T2:3", the top drawn card for "W", the
+    // top of a foundation for "F1"; -1 for a draw or when there is none.
+    int RefMovedBy(const klondike::Move& m) {
+        using klondike::MoveKind;
+        switch (m.kind) {
+        case MoveKind::Draw: return -1;
+        case MoveKind::WasteToColumn:
+        case MoveKind::WasteToFoundation: return TopDrawnCard();
+        case MoveKind::FoundationToColumn: {
+            const std::vector<int> f = Foundation(m.from);
+            return f.empty() ? -1 : f.back();
+        }
+        case MoveKind::ColumnToColumn:
+        case MoveKind::ColumnToFoundation: {
+            const std::vector<int> c = Column(m.from);
+            return c.size() >= m.count ? c[c.size() - m.count] : -1;
+        }
+        }
+        return -1;
+    }
+    static bool ToFoundation(const klondike::Move& m) {
+        return m.kind == klondike::MoveKind::ColumnToFoundation || m.kind == klondike::MoveKind::WasteToFoundation;
+    }
+    // Does on the screen what a move token says: "DRAW" taps the pile; any other token drags
+    // its card (with what lies on it) onto its target. The flights land; the board's rules
+    // decide. Fails only when the token is no move or names no card.
+    ::testing::AssertionResult TryMove(const std::string& token) {
+        const std::optional<klondike::Move> m = klondike::parse_move(token);
+        if (!m) return ::testing::AssertionFailure() << "\"" << token << "\" is no move token";
+        return TryMove(*m);
+    }
+    // The same for a move no token writes, such as a run onto a foundation.
+    ::testing::AssertionResult TryMove(const klondike::Move& m) {
+        if (m.kind == klondike::MoveKind::Draw) {
+            TapPileAndSettle();
+            return ::testing::AssertionSuccess();
+        }
+        const int ref = RefMovedBy(m);
+        if (ref < 0) return ::testing::AssertionFailure() << "no card to move for " << klondike::to_string(m);
+        DragTo(ref, DropPoint(m));
+        return ::testing::AssertionSuccess();
+    }
+    // The drop point of a move's target.
+    static int DropPoint(const klondike::Move& m) { return ToFoundation(m) ? m.to : 4 + m.to; }
+    // TryMove, and the board carried the move out.
+    ::testing::AssertionResult PlayMove(const std::string& token) {
+        const int stepsBefore = hub().cardMoveNumber;
+        const std::optional<klondike::Move> m = klondike::parse_move(token);
+        const int ref = m ? RefMovedBy(*m) : -1;
+        if (::testing::AssertionResult tried = TryMove(token); !tried) return tried;
+        if (m->kind == klondike::MoveKind::Draw) {
+            if (hub().cardMoveNumber != stepsBefore + 1)
+                return ::testing::AssertionFailure() << "the pile tap did nothing";
+            return ::testing::AssertionSuccess();
+        }
+        // A move that turns up the last face-down card may start the automatic finish, which
+        // sends this card on too.
+        const CardManagerScript& moved = card(ref);
+        const bool landed = hub().makeCardsGoDirectlyHasBeenActivated ||
+                            (ToFoundation(*m) ? moved.cardHPGridX == m->to : moved.cardVPGridX == m->to);
+        if (!landed)
+            return ::testing::AssertionFailure() << token << ": ref " << ref << " refused: " << TutorialText()
+                                                 << " point " << moved.chosenDropPoint << " distance "
+                                                 << moved.realDistance << " legal " << moved.moveIsPossible << " at "
+                                                 << moved.currentCardWorldPosition.x << ","
+                                                 << moved.currentCardWorldPosition.y;
+        return ::testing::AssertionSuccess();
     }
 };

@@ -6,6 +6,8 @@
 #include <sstream>
 
 #include "assets/deals/winnable_deals.h"
+#include "core/store_keys.h"
+#include "klondike/deal_list.h"
 #include "play_fixture.h"
 
 namespace {
@@ -14,55 +16,6 @@ using namespace play;
 
 class ReplayTest : public PlayTest {
 protected:
-    // The top card of the drawn fan: the highest ref among the drawn cards still in play.
-    int TopDrawnCard() {
-        for (int r = 51; r >= 28; --r)
-            if (card(r).cardPileGridX == 1) return r;
-        return -1;
-    }
-
-    // Plays one token; false (with a note) when the board did not carry it out.
-    ::testing::AssertionResult Play(const std::string& token) {
-        if (token == "DRAW") {
-            const int before = hub().cardMoveNumber;
-            TapPileAndSettle();
-            if (hub().cardMoveNumber != before + 1) return ::testing::AssertionFailure() << "the pile tap did nothing";
-            return ::testing::AssertionSuccess();
-        }
-        const auto arrow = token.find('>');
-        if (arrow == std::string::npos || arrow == 0 || arrow + 2 > token.size())
-            return ::testing::AssertionFailure() << "bad token";
-        const std::string from = token.substr(0, arrow), to = token.substr(arrow + 1);
-        int ref = -1;
-        if (from == "W") {
-            ref = TopDrawnCard();
-        } else if (from[0] == 'F') {
-            const std::vector<int> f = Foundation(std::stoi(from.substr(1)));
-            ref = f.empty() ? -1 : f.back();
-        } else if (from[0] == 'T') {
-            const auto colon = from.find(':');
-            const int column = std::stoi(from.substr(1, colon == std::string::npos ? std::string::npos : colon - 1));
-            const int count = colon == std::string::npos ? 1 : std::stoi(from.substr(colon + 1));
-            const std::vector<int> c = Column(column);
-            ref = static_cast<int>(c.size()) >= count ? c[c.size() - static_cast<std::size_t>(count)] : -1;
-        }
-        if (ref < 0) return ::testing::AssertionFailure() << "no card at " << from;
-        const int target = std::stoi(to.substr(1));
-        const int point = to[0] == 'F' ? target : 4 + target;
-        DragTo(ref, point);
-        // A move that turns up the last face-down card may start the automatic finish, which
-        // sends this card on too.
-        const bool landed = hub().makeCardsGoDirectlyHasBeenActivated ||
-                            (to[0] == 'F' ? card(ref).cardHPGridX == target : card(ref).cardVPGridX == target);
-        if (!landed)
-            return ::testing::AssertionFailure() << "ref " << ref << " refused: " << TutorialText() << " point "
-                                                 << card(ref).chosenDropPoint << " distance " << card(ref).realDistance
-                                                 << " legal " << card(ref).moveIsPossible << " at "
-                                                 << card(ref).currentCardWorldPosition.x << ","
-                                                 << card(ref).currentCardWorldPosition.y;
-        return ::testing::AssertionSuccess();
-    }
-
     // Plays a blank-separated move list; once the automatic finish has started, it sends
     // the last cards home by itself.
     void PlayAll(const std::string& moves) {
@@ -71,7 +24,7 @@ protected:
         int index = 0;
         while (in >> token) {
             if (hub().makeCardsGoDirectlyHasBeenActivated) break;
-            ASSERT_TRUE(Play(token)) << "move " << index << " " << token;
+            ASSERT_TRUE(PlayMove(token)) << "move " << index << " " << token;
             ++index;
         }
         // The automatic finish flies the rest home, one card after another.
@@ -152,14 +105,14 @@ TEST_F(ReplayTest, RunsRecyclesAndAFoundationCardBroughtBack) {
     // Column ends: 0 ace of hearts, 2 eight of spades, 5 seven of hearts, 9 three of spades,
     // 27 nine of diamonds; stock 28 the two of hearts.
     Deal(DeckWith({{0, V(1, H)}, {2, V(8, S)}, {5, V(7, H)}, {9, V(3, S)}, {27, V(9, D)}, {28, V(2, H)}}));
-    for (const char* token : {"T2>T1", "T1:2>T6", "T0>F3", "DRAW", "W>F3", "F3>T3"}) ASSERT_TRUE(Play(token)) << token;
+    for (const char* token : {"T2>T1", "T1:2>T6", "T0>F3", "DRAW", "W>F3", "F3>T3"}) ASSERT_TRUE(PlayMove(token));
     EXPECT_EQ(Column(6), (std::vector<int>{21, 22, 23, 24, 25, 26, 27, 2, 5}));
     EXPECT_EQ(Column(3).back(), 28);
-    for (int k = 0; k < 23; ++k) ASSERT_TRUE(Play("DRAW"));
+    for (int k = 0; k < 23; ++k) ASSERT_TRUE(PlayMove("DRAW"));
     EXPECT_EQ(TopDrawnCard(), 51);
-    ASSERT_TRUE(Play("DRAW"));  // the recycle
+    ASSERT_TRUE(PlayMove("DRAW"));  // the recycle
     EXPECT_EQ(TopDrawnCard(), -1);
-    ASSERT_TRUE(Play("DRAW"));
+    ASSERT_TRUE(PlayMove("DRAW"));
     EXPECT_EQ(TopDrawnCard(), 29);
 }
 
@@ -170,41 +123,35 @@ struct StoredDeal {
     std::string moves;
 };
 
-// Every stored solution of one list, by deal id.
+// Every stored solution of one list, by deal id; empty when the source tree has none.
 std::map<int, std::string> SolutionsById(bool threeCards) {
     const std::filesystem::path dir = std::filesystem::path(__FILE__).parent_path() / "../../assets/deals";
     std::ifstream file(dir / (std::string(threeCards ? "winnable_deals_draw_three" : "winnable_deals_draw_one") +
                               "_solutions.txt"));
+    std::stringstream text;
+    text << file.rdbuf();
+    std::vector<std::string> errors;
     std::map<int, std::string> solutions;
-    std::string line;
-    while (std::getline(file, line)) {
-        std::istringstream in(line);
-        int id = -1;
-        if (!(in >> id)) continue;
-        std::getline(in, solutions[id]);
-    }
+    for (const klondike::SolutionLine& line : klondike::parse_solutions(text.str(), errors))
+        solutions[static_cast<int>(line.id)] = klondike::to_string(line.moves);
     return solutions;
 }
 
 std::vector<StoredDeal> StoredDeals(bool threeCards, std::size_t wanted) {
-    const std::filesystem::path dir = std::filesystem::path(__FILE__).parent_path() / "../../assets/deals";
-    std::ifstream listFile(dir / (threeCards ? "winnable_deals_draw_three.json" : "winnable_deals_draw_one.json"));
     std::map<int, std::string> solutions = SolutionsById(threeCards);
-    if (!listFile || solutions.empty()) return {};
-    std::stringstream text;
-    text << listFile.rdbuf();
-    const engine::Json list = engine::parse_json(text.str());
+    if (solutions.empty()) return {};
+    std::vector<std::string> errors;
+    const std::vector<klondike::DealEntry> list =
+        klondike::parse_deal_list(assets::winnable_deals_json(threeCards), errors);
     // The first game of every new player, then the first elements of the list.
-    std::vector<std::size_t> indices{777};
+    std::vector<std::size_t> indices{klondike::kFirstGameElement};
     for (std::size_t i = 0; indices.size() < wanted; ++i) indices.push_back(i);
     std::vector<StoredDeal> deals;
     for (std::size_t i : indices) {
-        if (!list.is_array() || i >= list.size()) continue;
+        if (i >= list.size() || !solutions.count(static_cast<int>(list[i].id))) continue;
         StoredDeal d;
-        d.id = engine::to_int(engine::member(list[i], "id"), -1);
-        const engine::Json& cr = engine::member(list[i], "cr");
-        if (!cr.is_array() || cr.size() != 52 || !solutions.count(d.id)) continue;
-        for (std::size_t k = 0; k < 52; ++k) d.deck[k] = engine::to_int(cr[k], -1);
+        d.id = static_cast<int>(list[i].id);
+        d.deck = list[i].cardRefValues;
         d.moves = solutions[d.id];
         deals.push_back(std::move(d));
     }
@@ -232,6 +179,33 @@ INSTANTIATE_TEST_SUITE_P(Lists, StoredSolutions, ::testing::Values(false, true),
                          [](const ::testing::TestParamInfo<bool>& info) {
                              return std::string(info.param ? "ThreeCardsDrawn" : "OneCardDrawn");
                          });
+
+// The first game of each list, move by move: after every move the board holds the position
+// the model reaches, until the automatic finish takes over.
+TEST_F(ReplayTest, TheBoardHoldsTheModelsPositionAfterEveryStoredMove) {
+    for (const bool threeCards : {false, true}) {
+        SCOPED_TRACE(threeCards ? "three drawn" : "one drawn");
+        const std::vector<StoredDeal> deals = StoredDeals(threeCards, 1);
+        if (deals.empty()) GTEST_SKIP() << "no deal list with solutions in the source tree";
+        ReloadBoard();
+        engine::set_prefs(engine::PrefStore::open(":memory:"));
+        CoreStaticData::ResetForTests();
+        Deal(deals[0].deck, {.threeCards = threeCards});
+        klondike::Position model = klondike::position_from_deal(deals[0].deck);
+        ASSERT_EQ(BoardText(), klondike::to_text(model));
+        std::vector<klondike::Move> moves;
+        ASSERT_TRUE(klondike::parse_moves(deals[0].moves, moves));
+        for (std::size_t k = 0; k < moves.size() && !hub().makeCardsGoDirectlyHasBeenActivated; ++k) {
+            const std::string token = klondike::to_string(moves[k]);
+            ASSERT_TRUE(PlayMove(token)) << "move " << k;
+            klondike::apply(model, moves[k], threeCards ? 3 : 1);
+            if (!hub().makeCardsGoDirectlyHasBeenActivated) {
+                ASSERT_EQ(BoardText(), klondike::to_text(model)) << "after move " << k << " " << token;
+            }
+        }
+        EXPECT_TRUE(hub().makeCardsGoDirectlyHasBeenActivated);
+    }
+}
 
 }  // namespace
 
@@ -269,7 +243,7 @@ TEST_F(ReplayTest, ANewPlayerWinsTwoGamesInARow) {
     const engine::Json list = engine::parse_json(assets::winnable_deals_json(false));
     EXPECT_EQ(played[0], engine::to_int(engine::member(engine::element(list, 777), "id"), -2));
     EXPECT_NE(played[1], played[0]);  // the second game is drawn from the whole list
-    EXPECT_EQ(engine::prefs().get_int("playerhasplayeddonce_version150"), 166);
+    EXPECT_EQ(engine::prefs().get_int(keys::kPlayerHasPlayedOnceVersion150), 166);
 }
 
 }  // namespace

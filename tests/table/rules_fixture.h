@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/store_keys.h"
 #include "engine/platform/json.h"
 #include "tests/table/board_fixture.h"
 
@@ -61,14 +62,14 @@ protected:
     void Deal(const rules_test::Deck& deck, bool threeCards = false) {
         engine::Json doc;
         doc["cardRefValueSign"] = deck;
-        engine::prefs().set_string("savedcardrefvaluesignjson", engine::dump_json(doc));
+        engine::prefs().set_string(keys::kSavedCardRefValueSignJson, engine::dump_json(doc));
         if (threeCards) {
             // An install that has played before, with three cards drawn.
-            engine::prefs().set_int("playerhasplayeddonce_version150", 166);
-            engine::prefs().remove("onecardwithdrawn");
+            engine::prefs().set_int(keys::kPlayerHasPlayedOnceVersion150, 166);
+            engine::prefs().remove(keys::kOneCardWithdrawn);
         } else {
-            engine::prefs().set_int("playerhasplayeddonce_version150", 166);
-            engine::prefs().set_int("onecardwithdrawn", 1);
+            engine::prefs().set_int(keys::kPlayerHasPlayedOnceVersion150, 166);
+            engine::prefs().set_int(keys::kOneCardWithdrawn, 1);
         }
         LoadBoard();
         SettleFlights();

@@ -1,9 +1,12 @@
 // The hint engine: which move each search finds, in order; the pile hint; the loss verdict;
 // the silent run; the automatic hint.
+#include <algorithm>
 #include <functional>
 #include <set>
 
+#include "core/store_keys.h"
 #include "engine/ui/button.h"
+#include "klondike/move.h"
 #include "tests/table/rules_fixture.h"
 
 using namespace rules_test;
@@ -24,12 +27,16 @@ struct HintCase {
 class HintTest : public RulesTest {
 public:
     using BoardTest::hub;
-    void Run(const HintCase& c) {
-        SCOPED_TRACE(c.name);
+    // Deals the case's deck and makes its placements.
+    void SetUpCase(const HintCase& c) {
         Deck d = NoMoveDeck();
         if (c.deck) c.deck(d);
         Deal(d);
         if (c.position) c.position(*this);
+    }
+    void Run(const HintCase& c) {
+        SCOPED_TRACE(c.name);
+        SetUpCase(c);
         hub().ClickOnHelpButton();
         std::set<int> shaking;
         for (int ref : ShakingCards())
@@ -41,12 +48,23 @@ public:
             EXPECT_EQ(BoxText(), "Click on the pile to draw a card.");
         }
     }
+    // Ref 51 as a draw leaves it: in the drawn row, face up beside the pile.
+    void ShowLastPileCardDrawn() {
+        GameManagerScript& h = hub();
+        h.cardsPileGrid.clear(0, 23);
+        h.cardsPileGrid.set(1, 23, card(51).cardValue, 51);
+        h.cardRefScripts[51]->cardPileGridX = 1;
+        h.thereIsAVisibleCardNextToThePile = true;
+    }
     void Foundation(int value, int f) { ToFoundation(RefOfValue(value), f); }
     void Column(int value, int col) { ToColumn(RefOfValue(value), col); }
 };
 
-TEST_F(HintTest, EachSearchFindsItsMoveInOrder) {
-    const HintCase cases[] = {
+namespace {
+
+// Positions on the no-move deal, one for each search and the cases between them.
+std::vector<HintCase> SearchCases() {
+    return {
         {"nothing to play: draw", nullptr, nullptr, {}},
         {"search 3: a column end to a foundation", [](Deck& d) { Put(d, 27, V(1, kClubs)); }, nullptr,
          {V(1, kClubs)}},
@@ -114,20 +132,115 @@ TEST_F(HintTest, EachSearchFindsItsMoveInOrder) {
         {"the drawn card at the start is not tested: the pile is hinted", [](Deck& d) { Put(d, 51, V(1, kHearts)); },
          nullptr, {}},
         {"search 4: the visible drawn card", [](Deck& d) { Put(d, 51, V(1, kHearts)); },
-         [](HintTest& t) {
-             // As a draw leaves it: in the drawn row, face up beside the pile.
-             GameManagerScript& h = t.hub();
-             h.cardsPileGrid.clear(0, 23);
-             h.cardsPileGrid.set(1, 23, V(1, kHearts), 51);
-             h.cardRefScripts[51]->cardPileGridX = 1;
-             h.thereIsAVisibleCardNextToThePile = true;
-         },
-         {V(1, kHearts)}},
+         [](HintTest& t) { t.ShowLastPileCardDrawn(); }, {V(1, kHearts)}},
         {"search 5, one card drawn: a buried stock card fits", [](Deck& d) { Put(d, 40, V(1, kHearts)); }, nullptr,
          {}},
     };
-    for (const HintCase& c : cases) {
+}
+
+}  // namespace
+
+TEST_F(HintTest, EachSearchFindsItsMoveInOrder) {
+    for (const HintCase& c : SearchCases()) {
         Run(c);
+        ReloadBoard();
+    }
+}
+
+namespace {
+
+// Every move the model allows in a position.
+std::vector<klondike::Move> LegalMoves(const klondike::Position& p) {
+    using klondike::MoveKind;
+    std::vector<klondike::Move> moves;
+    auto add = [&](MoveKind kind, int from, int to, int count) {
+        const klondike::Move m{kind, static_cast<std::uint8_t>(from), static_cast<std::uint8_t>(to),
+                               static_cast<std::uint8_t>(count)};
+        if (klondike::is_legal(p, m)) moves.push_back(m);
+    };
+    add(MoveKind::Draw, 0, 0, 1);
+    for (int to = 0; to < klondike::kColumns; ++to) {
+        add(MoveKind::WasteToColumn, 0, to, 1);
+        for (int from = 0; from < klondike::kColumns; ++from)
+            for (int count = 1; count <= p.columns[from].size; ++count) add(MoveKind::ColumnToColumn, from, to, count);
+        for (int f = 0; f < klondike::kFoundations; ++f) add(MoveKind::FoundationToColumn, f, to, 1);
+    }
+    for (int f = 0; f < klondike::kFoundations; ++f) {
+        add(MoveKind::WasteToFoundation, 0, f, 1);
+        for (int from = 0; from < klondike::kColumns; ++from) add(MoveKind::ColumnToFoundation, from, f, 1);
+    }
+    return moves;
+}
+
+std::string Tokens(const std::vector<klondike::Move>& moves) { return klondike::to_string(moves); }
+
+}  // namespace
+
+// The hints and the model agree. A hinted card has a legal move in the model. The searches run
+// in order (a foundation card brought down, a column run, a column end home, the drawn card,
+// then the pile) and the first find is shown: the column-end and drawn-card searches try every
+// such move, so when a later one speaks, the model has no legal move of their kinds. (The first
+// two hint only moves that help, so their silence says nothing of the model.)
+TEST_F(HintTest, EveryHintIsLegalAndASilentSearchLeavesNoMoveOfItsKind) {
+    using klondike::MoveKind;
+    std::vector<HintCase> cases = SearchCases();
+    cases.push_back(
+        {"no move and the stock used up: lost", nullptr, [](HintTest& h) { h.hub().pileIsOut = true; }, {}});
+    cases.push_back({"a drawn card with a column end to go home too",
+                     [](Deck& d) {
+                         Put(d, 27, V(1, kClubs));
+                         Put(d, 51, V(1, kHearts));
+                     },
+                     [](HintTest& t) { t.ShowLastPileCardDrawn(); }, {V(1, kClubs)}});
+    for (const HintCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUpCase(c);
+        const klondike::Position model = BoardModel();
+        const std::vector<klondike::Move> legal = LegalMoves(model);
+        SCOPED_TRACE(klondike::to_text(model) + "legal: " + Tokens(legal));
+        auto legalWhere = [&](auto&& pred) { return std::any_of(legal.begin(), legal.end(), pred); };
+        auto ofKind = [&](std::initializer_list<MoveKind> kinds) {
+            return legalWhere(
+                [&](const klondike::Move& m) { return std::find(kinds.begin(), kinds.end(), m.kind) != kinds.end(); });
+        };
+
+        hub().ClickOnHelpButton();
+        // The shaken card that heads what is hinted; stock cards shake with the pile.
+        int hinted = -1;
+        for (int ref : ShakingCards()) {
+            const CardManagerScript& s = card(ref);
+            if (s.cardPileGridX == 0) continue;
+            if (hinted < 0 || (s.cardVPGridX != -1 && s.cardVPGridY < card(hinted).cardVPGridY)) hinted = ref;
+        }
+        enum { kFoundationCard, kColumnCard, kDrawnCard, kPile, kNothing } hint = kNothing;
+        if (PileShakes()) hint = kPile;
+        else if (hinted >= 0 && card(hinted).cardHPGridX != -1) hint = kFoundationCard;
+        else if (hinted >= 0 && card(hinted).cardVPGridX != -1) hint = kColumnCard;
+        else if (hinted >= 0) hint = kDrawnCard;
+
+        if (hint == kFoundationCard) {
+            const int f = card(hinted).cardHPGridX;
+            EXPECT_TRUE(legalWhere(
+                [&](const klondike::Move& m) { return m.kind == MoveKind::FoundationToColumn && m.from == f; }));
+        } else if (hint == kColumnCard) {
+            const int column = card(hinted).cardVPGridX;
+            const int count = hub().cardsVPGrid.filled_rows(column) - card(hinted).cardVPGridY;
+            EXPECT_TRUE(legalWhere([&](const klondike::Move& m) {
+                return m.from == column && ((m.kind == MoveKind::ColumnToColumn && m.count == count) ||
+                                            (m.kind == MoveKind::ColumnToFoundation && count == 1));
+            }));
+        } else if (hint == kDrawnCard) {
+            EXPECT_TRUE(ofKind({MoveKind::WasteToColumn, MoveKind::WasteToFoundation}));
+        } else if (hint == kPile) {
+            EXPECT_TRUE(ofKind({MoveKind::Draw}));
+        }
+        if (hint == kDrawnCard || hint == kPile || hint == kNothing) {
+            EXPECT_FALSE(ofKind({MoveKind::ColumnToFoundation})) << "no column end goes home";
+        }
+        if (hint == kPile || hint == kNothing) {
+            EXPECT_FALSE(ofKind({MoveKind::WasteToColumn, MoveKind::WasteToFoundation}))
+                << "the drawn card fits nowhere";
+        }
         ReloadBoard();
     }
 }
@@ -284,7 +397,7 @@ TEST_F(HintTest, AutomaticHintAfterTwentyUnpausedSeconds) {
 }
 
 TEST_F(HintTest, HintOptionOffSilencesOnlyTheAutomaticHint) {
-    engine::prefs().set_int("nohint", 1);
+    engine::prefs().set_int(keys::kNoHint, 1);
     Deal(NoMoveDeck());
     ASSERT_FALSE(CoreStaticData::hasHint);
     AdvanceSeconds(45);

@@ -1,6 +1,7 @@
 // Score through the board: the points of each kind of move, the points taken back when a
 // foundation card comes down, the delta texts, the multiplier run with its sounds and decay,
 // and the congratulations.
+#include "core/store_keys.h"
 #include "play_fixture.h"
 
 namespace {
@@ -41,12 +42,12 @@ TEST_F(ScoreTest, PointsOfEachKindOfMoveAndTheWithdrawal) {
     };
     const std::vector<Step> steps = {
         {"column to foundation", [&] { TapAndSettle(0); }, 10, "+ 10", 1},
-        {"column to column, turning a card up", [&] { DragTo(5, 4 + 1); }, 15, "+ 5", 2},
+        {"column to column, turning a card up", [&] { ASSERT_TRUE(TryMove("T2>T1")); }, 15, "+ 5", 2},
         {"a draw", [&] { TapPileAndSettle(); }, 15, "", 3},
         {"pile to foundation", [&] { TapAndSettle(28); }, 25, "+ 10", 4},
         {"another draw", [&] { TapPileAndSettle(); }, 25, "", 5},
         {"pile to column", [&] { TapAndSettle(29); }, 30, "+ 5", 6},
-        {"foundation back to a column", [&] { DragTo(28, 4 + 3); }, 20, "- 10", 7},
+        {"foundation back to a column", [&] { ASSERT_TRUE(TryMove("F0>T3")); }, 20, "- 10", 7},
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.what);
@@ -107,7 +108,7 @@ TEST_F(ScoreTest, AFoundationRunRaisesTheMultiplierAndCongratulates) {
             EXPECT_EQ(CongratsText(), congrats[k + 2]);
         }
         if (k + 2 == 6) {
-            EXPECT_EQ(engine::prefs().get_int("tutorialonscorehasbeenshown", 0), 1);
+            EXPECT_EQ(engine::prefs().get_int(keys::kTutorialOnScoreHasBeenShown, 0), 1);
             EXPECT_EQ(TutorialText(), "Put 2 cards in a row up here\nto increase your score multiplier");
         }
     }
@@ -126,7 +127,7 @@ TEST_F(ScoreTest, TheMultiplierFallsBackFiveSecondsAfterTheLastFoundationMove) {
     NextClubUp(29);
     ASSERT_EQ(hub().scoreMultiplier, 3);
     // A column move in the run neither raises nor resets it.
-    DragTo(5, 4 + 1);
+    ASSERT_TRUE(TryMove("T2>T1"));
     EXPECT_EQ(hub().scoreMultiplier, 3);
     AdvanceSeconds(4.0);
     EXPECT_EQ(MultiplierText(), "x 3");
@@ -146,11 +147,11 @@ TEST_F(ScoreTest, WithoutCongratulationsTheMultiplierStillWorks) {
     EXPECT_EQ(hub().scoreMultiplier, 6);
     EXPECT_TRUE(Played("multiplierSound4"));
     EXPECT_EQ(CongratsText(), "");
-    EXPECT_FALSE(engine::prefs().has("tutorialonscorehasbeenshown"));
+    EXPECT_FALSE(engine::prefs().has(keys::kTutorialOnScoreHasBeenShown));
 }
 
 TEST_F(ScoreTest, WithoutSoundNoMultiplierClipPlays) {
-    engine::prefs().set_int("nosound", 1);
+    engine::prefs().set_int(keys::kNoSound, 1);
     Deal(ClubsInTheStock());
     engine::recording_audio().clear();
     for (int ref = 28; ref < 31; ++ref) NextClubUp(ref);
@@ -160,7 +161,7 @@ TEST_F(ScoreTest, WithoutSoundNoMultiplierClipPlays) {
 
 TEST_F(ScoreTest, TheScoreTutorialComesOncePerInstall) {
     Deal(ClubsInTheStock());
-    engine::prefs().set_int("tutorialonscorehasbeenshown", 1);
+    engine::prefs().set_int(keys::kTutorialOnScoreHasBeenShown, 1);
     for (int ref = 28; ref < 33; ++ref) NextClubUp(ref);
     EXPECT_EQ(CongratsText(), "Nice!");
     EXPECT_NE(TutorialText(), "Put 2 cards in a row up here\nto increase your score multiplier");

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "tools/solver/deal_list.h"
+#include "tools/solver/deal_check.h"
 
 namespace {
 
@@ -12,16 +12,16 @@ class DealListCheck : public ::testing::Test {
 protected:
     void SetUp() override {
         for (int d = 0; d < 2; ++d) {
-            solver::DealEntry e;
+            klondike::DealEntry e;
             e.id = 10 + d;
-            for (int r = 0; r < solver::kCards; ++r) e.cardRefValues[r] = d == 0 ? r : (r * 5 + 3) % 52;
-            const solver::SolveResult s = solver::solve(solver::position_from_deal(e.cardRefValues), {});
+            for (int r = 0; r < klondike::kCards; ++r) e.cardRefValues[r] = d == 0 ? r : (r * 5 + 3) % 52;
+            const solver::SolveResult s = solver::solve(klondike::position_from_deal(e.cardRefValues), {});
             ASSERT_EQ(s.answer, solver::Answer::Winnable);
             deals.push_back(e);
             lines.push_back({e.id, s.moves});
         }
-        json = solver::write_deal_list(deals);
-        solutions = solver::write_solutions(lines);
+        json = klondike::write_deal_list(deals);
+        solutions = klondike::write_solutions(lines);
         options.minElements = 2;
     }
 
@@ -42,8 +42,8 @@ protected:
         json.replace(at, from.size(), to);
     }
 
-    std::vector<solver::DealEntry> deals;
-    std::vector<solver::SolutionLine> lines;
+    std::vector<klondike::DealEntry> deals;
+    std::vector<klondike::SolutionLine> lines;
     std::string json, solutions;
     CheckOptions options;
 };
@@ -53,7 +53,7 @@ TEST_F(DealListCheck, ASoundListPassesAndReadsBack) {
     EXPECT_TRUE(r.ok()) << r.errors[0];
     EXPECT_EQ(r.elements, 2u);
     std::vector<std::string> errors;
-    const auto back = solver::parse_deal_list(json, errors);
+    const auto back = klondike::parse_deal_list(json, errors);
     ASSERT_EQ(back.size(), 2u);
     EXPECT_EQ(back[1].id, 11);
     EXPECT_EQ(back[1].cardRefValues, deals[1].cardRefValues);
@@ -88,33 +88,33 @@ TEST_F(DealListCheck, WrongCountsAndValuesAreNamed) {
     replace_in_json("{\"id\":11,", "{\"id\":\"11\",");
     expect_error(1, "no integer \"id\"");
     deals[1].id = lines[1].id = 10;
-    json = solver::write_deal_list(deals);
-    solutions = solver::write_solutions(lines);
+    json = klondike::write_deal_list(deals);
+    solutions = klondike::write_solutions(lines);
     expect_error(1, "also element 0's");
 }
 
 TEST_F(DealListCheck, StoredMovesMustWin) {
     lines[1].moves.pop_back();
-    solutions = solver::write_solutions(lines);
+    solutions = klondike::write_solutions(lines);
     expect_error(1, "end without a win");
-    lines[1].moves.insert(lines[1].moves.begin(), *solver::parse_move("F0>T1"));
-    solutions = solver::write_solutions(lines);
+    lines[1].moves.insert(lines[1].moves.begin(), *klondike::parse_move("F0>T1"));
+    solutions = klondike::write_solutions(lines);
     expect_error(1, "move 0 (F0>T1) is illegal");
 }
 
 TEST_F(DealListCheck, ListLevelProblems) {
-    options.minElements = solver::kElementsNeeded;
+    options.minElements = klondike::kElementsNeeded;
     CheckReport r = check();
     ASSERT_EQ(r.errors.size(), 1u);
     EXPECT_NE(r.errors[0].find("holds 2 elements; the game needs at least 778"), std::string::npos) << r.errors[0];
 
     options.minElements = 2;
-    solutions = solver::write_solutions({lines[0]});
+    solutions = klondike::write_solutions({lines[0]});
     r = check();
     ASSERT_EQ(r.errors.size(), 1u);
     EXPECT_NE(r.errors[0].find("1 lines for 2 elements"), std::string::npos) << r.errors[0];
 
-    solutions = "123456789012345678901234567890 DRAW\n" + solver::write_solutions({lines[1]});
+    solutions = "123456789012345678901234567890 DRAW\n" + klondike::write_solutions({lines[1]});
     r = check();
     ASSERT_FALSE(r.ok());
     EXPECT_NE(r.errors[0].find("solutions line 1: no id first"), std::string::npos) << r.errors[0];

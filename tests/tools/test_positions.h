@@ -1,14 +1,14 @@
 #pragma once
-// Builds a test position from its text form (see tools/solver/position.h).
+// Builds a test position from its text form (see klondike/position.h).
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "tools/solver/position.h"
+#include "klondike/position.h"
 
-inline solver::Position parse(const char* text) {
-    solver::Position p;
+inline klondike::Position parse(const char* text) {
+    klondike::Position p;
     std::string error;
-    EXPECT_TRUE(solver::parse_position(text, p, &error)) << error;
+    EXPECT_TRUE(klondike::parse_position(text, p, &error)) << error;
     return p;
 }

@@ -19,7 +19,9 @@
 #include <string>
 #include <vector>
 
-#include "tools/solver/deal_list.h"
+#include "klondike/deal_list.h"
+#include "klondike/position.h"
+#include "tools/solver/deal_check.h"
 #include "tools/solver/generator.h"
 #include "tools/solver/solver.h"
 
@@ -103,9 +105,9 @@ bool write_file(const std::string& path, const std::string& text) {
 }
 
 int run_solve(const Args& a, int draw) {
-    solver::Position start;
+    klondike::Position start;
     if (a.values.count("--deal")) {
-        std::array<int, solver::kCards> cr{};
+        std::array<int, klondike::kCards> cr{};
         std::istringstream in(a.values.at("--deal"));
         std::string token;
         int n = 0;
@@ -115,22 +117,22 @@ int run_solve(const Args& a, int draw) {
             std::istringstream part(token);
             int v;
             while (part >> v) {
-                if (n == solver::kCards) return usage("--deal holds more than 52 values");
-                if (v < 0 || v >= solver::kCards) return usage("--deal values are 0 to 51");
+                if (n == klondike::kCards) return usage("--deal holds more than 52 values");
+                if (v < 0 || v >= klondike::kCards) return usage("--deal values are 0 to 51");
                 cr[n++] = v;
             }
         }
-        if (n != solver::kCards) return usage("--deal needs 52 card values");
-        start = solver::position_from_deal(cr);
+        if (n != klondike::kCards) return usage("--deal needs 52 card values");
+        start = klondike::position_from_deal(cr);
     } else if (a.values.count("--position")) {
         std::string text = a.values.at("--position");
         std::string error;
-        if (!solver::parse_position(text, start, &error)) return usage("--position: " + error);
+        if (!klondike::parse_position(text, start, &error)) return usage("--position: " + error);
     } else {
         return usage("solve needs --deal or --position");
     }
     std::string error;
-    if (!solver::is_valid(start, &error)) return usage(error);
+    if (!klondike::is_valid(start, &error)) return usage(error);
 
     solver::SolverOptions options;
     options.cardsDrawn = draw;
@@ -141,7 +143,7 @@ int run_solve(const Args& a, int draw) {
     const solver::SolveResult r = solver::solve(start, options);
     std::printf("%s\nnodes %llu, %.3f s, table %.1f MB\n", solver::to_string(r.answer),
                 static_cast<unsigned long long>(r.nodes), r.seconds, r.tableBytes / 1048576.0);
-    if (r.answer == solver::Answer::Winnable) std::printf("%s\n", solver::to_string(r.moves).c_str());
+    if (r.answer == solver::Answer::Winnable) std::printf("%s\n", klondike::to_string(r.moves).c_str());
     return r.answer == solver::Answer::Winnable ? 0 : r.answer == solver::Answer::NotWinnable ? 1 : 3;
 }
 
@@ -166,21 +168,21 @@ int run_generate(const Args& a, int draw) {
     std::fprintf(stderr, "\n");
     solver::arrange_for_game(deals, options);
 
-    std::vector<solver::DealEntry> list;
-    std::vector<solver::SolutionLine> lines;
+    std::vector<klondike::DealEntry> list;
+    std::vector<klondike::SolutionLine> lines;
     for (const solver::GeneratedDeal& g : deals) {
         list.push_back(g.deal);
         lines.push_back({g.deal.id, g.moves});
     }
-    if (!write_file(a.values.at("--out"), solver::write_deal_list(list)) ||
-        !write_file(a.values.at("--solutions"), solver::write_solutions(lines))) {
+    if (!write_file(a.values.at("--out"), klondike::write_deal_list(list)) ||
+        !write_file(a.values.at("--solutions"), klondike::write_solutions(lines))) {
         std::cerr << "quillmere_deal_tool: cannot write the output files\n";
         return 1;
     }
     std::printf("drew %zu deals: %zu winnable, %zu not winnable, %zu unknown; kept %zu\n", stats.drawn,
                 stats.winnable, stats.notWinnable, stats.unknown, deals.size());
-    if (deals.size() > solver::kFirstGameElement) {
-        const solver::GeneratedDeal& first = deals[solver::kFirstGameElement];
+    if (deals.size() > klondike::kFirstGameElement) {
+        const solver::GeneratedDeal& first = deals[klondike::kFirstGameElement];
         std::printf("first game: id %lld, %zu moves, %d recycles\n", static_cast<long long>(first.deal.id),
                     first.moves.size(), first.recycles);
     }

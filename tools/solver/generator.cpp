@@ -5,7 +5,8 @@
 #include <thread>
 #include <tuple>
 
-#include "tools/solver/deal.h"
+#include "engine/platform/random.h"
+#include "klondike/deal.h"
 
 namespace solver {
 

@@ -5,7 +5,8 @@
 #include <functional>
 #include <vector>
 
-#include "tools/solver/deal_list.h"
+#include "klondike/deal_list.h"
+#include "tools/solver/solver.h"
 
 namespace solver {
 

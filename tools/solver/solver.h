@@ -23,8 +23,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "tools/solver/move.h"
-#include "tools/solver/position.h"
+#include "tools/solver/model.h"
 
 namespace solver {
 

@@ -1,23 +1,23 @@
 #include <gtest/gtest.h>
 
-#include "test_positions.h"
+#include "tests/tools/test_positions.h"
 
-#include "tools/solver/move.h"
-#include "tools/solver/position.h"
+#include "klondike/move.h"
+#include "klondike/position.h"
 
 namespace {
 
-using solver::Move;
-using solver::MoveKind;
-using solver::Position;
+using klondike::Move;
+using klondike::MoveKind;
+using klondike::Position;
 
 TEST(DealModel, ColumnsTakeRefsZeroToTwentySevenAndThePileTheRest) {
-    std::array<int, solver::kCards> cr{};
-    for (int i = 0; i < solver::kCards; ++i) cr[i] = i;  // value = ref
-    const Position p = solver::position_from_deal(cr);
+    std::array<int, klondike::kCards> cr{};
+    for (int i = 0; i < klondike::kCards; ++i) cr[i] = i;  // value = ref
+    const Position p = klondike::position_from_deal(cr);
     int ref = 0;
-    for (int c = 0; c < solver::kColumns; ++c) {
-        const solver::Column& col = p.columns[c];
+    for (int c = 0; c < klondike::kColumns; ++c) {
+        const klondike::Column& col = p.columns[c];
         ASSERT_EQ(col.size, c + 1);
         EXPECT_EQ(col.hidden, c) << "only the last card of a column lies face up";
         for (int row = 0; row <= c; ++row) EXPECT_EQ(col.cards[row], ref++);
@@ -25,24 +25,24 @@ TEST(DealModel, ColumnsTakeRefsZeroToTwentySevenAndThePileTheRest) {
     ASSERT_EQ(p.pileSize, 24);
     EXPECT_EQ(p.drawn, 0);
     for (int i = 0; i < 24; ++i) EXPECT_EQ(p.pile[i], 28 + i) << "drawn in ascending card-ref order";
-    EXPECT_TRUE(solver::is_valid(p));
+    EXPECT_TRUE(klondike::is_valid(p));
 }
 
 TEST(DealModel, CardValuesAreSuitTimesThirteenPlusRank) {
-    EXPECT_EQ(solver::card_name(0), "Ac");
-    EXPECT_EQ(solver::card_name(12), "Kc");
-    EXPECT_EQ(solver::card_name(25), "Kd");
-    EXPECT_EQ(solver::card_name(26), "As");
-    EXPECT_EQ(solver::card_name(48), "Th");
-    EXPECT_TRUE(solver::is_red(48));
-    EXPECT_FALSE(solver::is_red(12));
-    EXPECT_EQ(solver::parse_card("Th"), 48);
-    EXPECT_EQ(solver::parse_card("1h"), -1);
+    EXPECT_EQ(klondike::card_name(0), "Ac");
+    EXPECT_EQ(klondike::card_name(12), "Kc");
+    EXPECT_EQ(klondike::card_name(25), "Kd");
+    EXPECT_EQ(klondike::card_name(26), "As");
+    EXPECT_EQ(klondike::card_name(48), "Th");
+    EXPECT_TRUE(klondike::is_red(48));
+    EXPECT_FALSE(klondike::is_red(12));
+    EXPECT_EQ(klondike::parse_card("Th"), 48);
+    EXPECT_EQ(klondike::parse_card("1h"), -1);
     // A red six on a black seven; never on a red seven or an eight.
-    EXPECT_TRUE(solver::fits_on(solver::parse_card("6h"), solver::parse_card("7s")));
-    EXPECT_TRUE(solver::fits_on(solver::parse_card("6c"), solver::parse_card("7d")));
-    EXPECT_FALSE(solver::fits_on(solver::parse_card("6h"), solver::parse_card("7d")));
-    EXPECT_FALSE(solver::fits_on(solver::parse_card("6h"), solver::parse_card("8s")));
+    EXPECT_TRUE(klondike::fits_on(klondike::parse_card("6h"), klondike::parse_card("7s")));
+    EXPECT_TRUE(klondike::fits_on(klondike::parse_card("6c"), klondike::parse_card("7d")));
+    EXPECT_FALSE(klondike::fits_on(klondike::parse_card("6h"), klondike::parse_card("7d")));
+    EXPECT_FALSE(klondike::fits_on(klondike::parse_card("6h"), klondike::parse_card("8s")));
 }
 
 TEST(PositionText, RoundTripsAndFillsTheFoundations) {
@@ -51,7 +51,7 @@ TEST(PositionText, RoundTripsAndFillsTheFoundations) {
     EXPECT_EQ(p.columns[0].hidden, 2);
     EXPECT_EQ(p.drawn, 2);
     EXPECT_EQ(p.pileSize, 4);
-    EXPECT_EQ(p.pile[p.drawn - 1], solver::parse_card("Qd"));
+    EXPECT_EQ(p.pile[p.drawn - 1], klondike::parse_card("Qd"));
     EXPECT_EQ(p.foundationSuit[1], 1);
     EXPECT_EQ(p.foundationSize[1], 10);
     // Unwritten cards lie home, their suits on the free foundations in suit order.
@@ -62,8 +62,8 @@ TEST(PositionText, RoundTripsAndFillsTheFoundations) {
     EXPECT_EQ(p.foundationSuit[3], 3);
     EXPECT_EQ(p.suit_height(3), 12);
     Position again;
-    ASSERT_TRUE(solver::parse_position(solver::to_text(p), again));
-    EXPECT_EQ(solver::to_text(again), solver::to_text(p));
+    ASSERT_TRUE(klondike::parse_position(klondike::to_text(p), again));
+    EXPECT_EQ(klondike::to_text(again), klondike::to_text(p));
 }
 
 TEST(PositionText, RefusesWhatNoTableHolds) {
@@ -82,14 +82,14 @@ TEST(PositionText, RefusesWhatNoTableHolds) {
     for (const auto& c : cases) {
         Position p;
         std::string error;
-        EXPECT_FALSE(solver::parse_position(c.text, p, &error)) << c.text;
+        EXPECT_FALSE(klondike::parse_position(c.text, p, &error)) << c.text;
         EXPECT_NE(error.find(c.why), std::string::npos) << c.text << " -> " << error;
     }
     std::string longPile = "P:";
     for (int i = 0; i < 60; ++i) longPile += " Ah";
     Position p;
     std::string error;
-    EXPECT_FALSE(solver::parse_position(longPile, p, &error));
+    EXPECT_FALSE(klondike::parse_position(longPile, p, &error));
     EXPECT_NE(error.find("more than 52"), std::string::npos) << error;
 }
 
@@ -108,19 +108,19 @@ TEST(MoveTokens, PrintAndParse) {
         {"F2>T4", {MoveKind::FoundationToColumn, 2, 4, 1}},
     };
     for (const auto& c : cases) {
-        const auto parsed = solver::parse_move(c.token);
+        const auto parsed = klondike::parse_move(c.token);
         ASSERT_TRUE(parsed) << c.token;
         EXPECT_EQ(*parsed, c.move) << c.token;
-        EXPECT_EQ(solver::to_string(c.move), c.token);
+        EXPECT_EQ(klondike::to_string(c.move), c.token);
     }
     for (const char* bad : {"", "draw", "T7>F1", "T3>F4", "F1>F2", "W>W", "T2:0>T3", "T2:>T3", "T2:4>F1", "W>T"})
-        EXPECT_FALSE(solver::parse_move(bad)) << bad;
+        EXPECT_FALSE(klondike::parse_move(bad)) << bad;
 
     std::vector<Move> moves;
     std::string error;
-    EXPECT_TRUE(solver::parse_moves("  DRAW W>T0\tT1:2>T3\n", moves, &error));
-    EXPECT_EQ(solver::to_string(moves), "DRAW W>T0 T1:2>T3");
-    EXPECT_FALSE(solver::parse_moves("DRAW T9>F0", moves, &error));
+    EXPECT_TRUE(klondike::parse_moves("  DRAW W>T0\tT1:2>T3\n", moves, &error));
+    EXPECT_EQ(klondike::to_string(moves), "DRAW W>T0 T1:2>T3");
+    EXPECT_FALSE(klondike::parse_moves("DRAW T9>F0", moves, &error));
     EXPECT_NE(error.find("move 1"), std::string::npos) << error;
 }
 
@@ -156,33 +156,33 @@ TEST(Rules, LegalityOfEachKindOfMove) {
         {"T0>T0", false},
     };
     for (const auto& c : cases) {
-        const auto m = solver::parse_move(c.move);
+        const auto m = klondike::parse_move(c.move);
         ASSERT_TRUE(m) << c.move;
         std::string why;
-        EXPECT_EQ(solver::is_legal(p, *m, &why), c.legal) << c.move << ": " << why;
+        EXPECT_EQ(klondike::is_legal(p, *m, &why), c.legal) << c.move << ": " << why;
     }
     const Position empty = parse("T0: Kh");
-    EXPECT_FALSE(solver::is_legal(empty, Move{})) << "no tap on an empty pile";
+    EXPECT_FALSE(klondike::is_legal(empty, Move{})) << "no tap on an empty pile";
 }
 
 TEST(Rules, ApplyTurnsUpTheUncoveredCardAndTheDrawPileCycles) {
     Position p = parse("T0: Qs | Kh; T1: Ks | Qc; P: Jc Kc Kd Qd");
-    solver::apply(p, *solver::parse_move("T1>T0"), 3);
+    klondike::apply(p, *klondike::parse_move("T1>T0"), 3);
     EXPECT_EQ(p.columns[1].hidden, 0) << "the king of spades lies face up now";
     EXPECT_EQ(p.columns[0].size, 3);
 
     // Three drawn: three cards, then the one left, then all back to the stock.
-    solver::apply(p, Move{}, 3);
+    klondike::apply(p, Move{}, 3);
     EXPECT_EQ(p.drawn, 3);
-    solver::apply(p, Move{}, 3);
+    klondike::apply(p, Move{}, 3);
     EXPECT_EQ(p.drawn, 4);
-    solver::apply(p, Move{}, 3);
+    klondike::apply(p, Move{}, 3);
     EXPECT_EQ(p.drawn, 0);
-    solver::apply(p, Move{}, 1);
+    klondike::apply(p, Move{}, 1);
     ASSERT_EQ(p.drawn, 1);
-    EXPECT_EQ(p.pile[0], solver::parse_card("Jc"));
-    ASSERT_TRUE(solver::is_legal(p, *solver::parse_move("W>F0")));
-    solver::apply(p, *solver::parse_move("W>F0"), 1);
+    EXPECT_EQ(p.pile[0], klondike::parse_card("Jc"));
+    ASSERT_TRUE(klondike::is_legal(p, *klondike::parse_move("W>F0")));
+    klondike::apply(p, *klondike::parse_move("W>F0"), 1);
     EXPECT_EQ(p.pileSize, 3);
     EXPECT_EQ(p.drawn, 0);
     EXPECT_EQ(p.suit_height(0), 11);

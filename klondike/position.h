@@ -1,9 +1,7 @@
 #pragma once
 // The table as the solver sees it: every card known, face down or not.
 //
-// Card values are the game's: suit * 13 + rank index, rank index 0 for the ace
-// up to 12 for the king; suits 0 clubs, 1 diamonds, 2 spades, 3 hearts.
-// A deal is the 52 values in card-ref order: refs 0..27 the columns (column 0
+// Cards are those of card.h. A deal is the 52 values in card-ref order: refs 0..27 the columns (column 0
 // ref 0, column 1 refs 1-2, ..., column 6 refs 21-27, top row first, each
 // column's last card face up), refs 28..51 the draw pile in drawing order.
 //
@@ -21,31 +19,15 @@
 #include <string>
 #include <string_view>
 
-namespace solver {
+#include "klondike/card.h"
 
-using Card = std::uint8_t;
+namespace klondike {
 
-inline constexpr int kCards = 52;
 inline constexpr int kColumns = 7;
 inline constexpr int kFoundations = 4;
 inline constexpr int kColumnCards = 28;   // refs 0..27 are dealt to the columns
 inline constexpr int kColumnCapacity = 32;
 inline constexpr std::uint8_t kNoSuit = 0xFF;
-
-constexpr int rank_of(int card) { return card % 13; }
-constexpr int suit_of(int card) { return card / 13; }
-constexpr bool is_red(int card) { return (suit_of(card) & 1) != 0; }
-constexpr bool is_king(int card) { return rank_of(card) == 12; }
-constexpr bool is_ace(int card) { return rank_of(card) == 0; }
-// `card` may lie on `below` in a column: opposite colour, one rank lower.
-constexpr bool fits_on(int card, int below) {
-    return !is_king(card) && rank_of(card) + 1 == rank_of(below) && is_red(card) != is_red(below);
-}
-
-// "Ah", "Tc", "Ks"; "??" for a value out of range.
-std::string card_name(int card);
-// Inverse of card_name; -1 when the text is no card.
-int parse_card(std::string_view text);
 
 struct Column {
     std::uint8_t size = 0;
@@ -70,6 +52,7 @@ struct Position {
     int foundation_of_suit(int suit) const;  // -1 when the suit has none
     int suit_height(int suit) const;         // cards of the suit on the foundations
     int cards_on_foundations() const;
+    int foundation_top(int f) const;         // the card on top of foundation f; -1 when empty
     // The foundation a card goes to: its suit's, or the first empty one for an ace.
     int foundation_for(int card) const;
 };
@@ -85,4 +68,4 @@ std::string to_text(const Position& position);
 // capacity and ending face up.
 bool is_valid(const Position& position, std::string* error = nullptr);
 
-}  // namespace solver
+}  // namespace klondike

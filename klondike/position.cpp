@@ -1,14 +1,11 @@
-#include "tools/solver/position.h"
+#include "klondike/position.h"
 
 #include <cctype>
 #include <vector>
 
-namespace solver {
+namespace klondike {
 
 namespace {
-
-constexpr std::string_view kRanks = "A23456789TJQK";
-constexpr std::string_view kSuits = "cdsh";
 
 std::string_view trim(std::string_view s) {
     while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) s.remove_prefix(1);
@@ -52,19 +49,6 @@ bool parse_cards(std::string_view text, std::vector<int>& left, std::vector<int>
 
 }  // namespace
 
-std::string card_name(int card) {
-    if (card < 0 || card >= kCards) return "??";
-    return std::string{kRanks[rank_of(card)], kSuits[suit_of(card)]};
-}
-
-int parse_card(std::string_view text) {
-    if (text.size() != 2) return -1;
-    const auto r = kRanks.find(static_cast<char>(std::toupper(static_cast<unsigned char>(text[0]))));
-    const auto s = kSuits.find(static_cast<char>(std::tolower(static_cast<unsigned char>(text[1]))));
-    if (r == std::string_view::npos || s == std::string_view::npos) return -1;
-    return static_cast<int>(s * 13 + r);
-}
-
 int Position::foundation_of_suit(int suit) const {
     for (int f = 0; f < kFoundations; ++f)
         if (foundationSize[f] > 0 && foundationSuit[f] == suit) return f;
@@ -80,6 +64,10 @@ int Position::cards_on_foundations() const {
     int n = 0;
     for (int f = 0; f < kFoundations; ++f) n += foundationSize[f];
     return n;
+}
+
+int Position::foundation_top(int f) const {
+    return foundationSize[f] == 0 ? -1 : card_of(foundationSize[f] - 1, foundationSuit[f]);
 }
 
 int Position::foundation_for(int card) const {
@@ -161,23 +149,23 @@ bool parse_position(std::string_view text, Position& out, std::string* error) {
         const int top = foundationTop[f];
         if (top < 0) continue;
         for (int r = 0; r <= rank_of(top); ++r)
-            if (!mark(suit_of(top) * 13 + r)) return false;
+            if (!mark(card_of(r, suit_of(top)))) return false;
         if (p.foundation_of_suit(suit_of(top)) >= 0) return fail(error, "a suit on two foundations");
         p.foundationSuit[f] = static_cast<std::uint8_t>(suit_of(top));
         p.foundationSize[f] = static_cast<std::uint8_t>(rank_of(top) + 1);
     }
     // The cards written nowhere lie on their foundations.
-    for (int s = 0; s < 4; ++s) {
+    for (int s = 0; s < kSuits; ++s) {
         if (p.foundation_of_suit(s) >= 0) continue;
         int height = 0;
-        while (height < 13 && !seen[s * 13 + height]) ++height;
+        while (height < kRanks && !seen[card_of(height, s)]) ++height;
         if (height == 0) continue;
         int f = 0;
         while (f < kFoundations && p.foundationSize[f] != 0) ++f;
-        if (f == kFoundations) return fail(error, "no free foundation for " + card_name(s * 13));
+        if (f == kFoundations) return fail(error, "no free foundation for " + card_name(card_of(0, s)));
         p.foundationSuit[f] = static_cast<std::uint8_t>(s);
         p.foundationSize[f] = static_cast<std::uint8_t>(height);
-        for (int r = 0; r < height; ++r) seen[s * 13 + r] = 1;
+        for (int r = 0; r < height; ++r) seen[card_of(r, s)] = 1;
     }
     if (!is_valid(p, error)) return false;
     out = p;
@@ -206,7 +194,7 @@ std::string to_text(const Position& p) {
         if (!p.foundationSize[f]) continue;
         place('F', f);
         s += ' ';
-        s += card_name(p.foundationSuit[f] * 13 + p.foundationSize[f] - 1);
+        s += card_name(p.foundation_top(f));
         s += '\n';
     }
     if (p.pileSize) {
@@ -226,7 +214,7 @@ bool is_valid(const Position& p, std::string* error) {
     for (int c = 0; c < kColumns; ++c) {
         const Column& col = p.columns[c];
         // Room for a whole suit on the face-down cards.
-        if (col.size > kColumnCapacity || col.hidden > col.size || col.hidden > kColumnCapacity - 13)
+        if (col.size > kColumnCapacity || col.hidden > col.size || col.hidden > kColumnCapacity - kRanks)
             return fail(error, "column " + std::to_string(c) + " is malformed");
         if (col.size && col.hidden == col.size)
             return fail(error, "column " + std::to_string(c) + " does not end face up");
@@ -242,11 +230,12 @@ bool is_valid(const Position& p, std::string* error) {
     }
     for (int f = 0; f < kFoundations; ++f) {
         if (p.foundationSize[f] == 0) continue;
-        if (p.foundationSuit[f] > 3 || p.foundationSize[f] > 13) return fail(error, "a foundation is malformed");
+        if (p.foundationSuit[f] >= kSuits || p.foundationSize[f] > kRanks)
+            return fail(error, "a foundation is malformed");
         for (int f2 = f + 1; f2 < kFoundations; ++f2)
             if (p.foundationSize[f2] && p.foundationSuit[f2] == p.foundationSuit[f])
                 return fail(error, "a suit on two foundations");
-        for (int r = 0; r < p.foundationSize[f]; ++r) ++count[p.foundationSuit[f] * 13 + r];
+        for (int r = 0; r < p.foundationSize[f]; ++r) ++count[card_of(r, p.foundationSuit[f])];
     }
     for (int v = 0; v < kCards; ++v) {
         if (count[v] == 0) return fail(error, "card " + card_name(v) + " is missing");
@@ -255,4 +244,4 @@ bool is_valid(const Position& p, std::string* error) {
     return true;
 }
 
-}  // namespace solver
+}  // namespace klondike

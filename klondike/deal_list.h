@@ -12,10 +12,9 @@
 #include <string_view>
 #include <vector>
 
-#include "tools/solver/move.h"
-#include "tools/solver/solver.h"
+#include "klondike/move.h"
 
-namespace solver {
+namespace klondike {
 
 inline constexpr std::size_t kFirstGameElement = 777;
 inline constexpr std::size_t kLastDailyElement = 372;
@@ -40,22 +39,7 @@ std::string write_deal_list(const std::vector<DealEntry>& deals);
 std::vector<SolutionLine> parse_solutions(std::string_view text, std::vector<std::string>& errors);
 std::string write_solutions(const std::vector<SolutionLine>& lines);
 
-struct CheckOptions {
-    int cardsDrawn = 1;
-    bool replaySolutions = true;        // the solutions text must win every deal
-    bool solveAgain = false;            // and/or the solver must find a win again
-    SolverOptions solver;               // budget of a new solve
-    std::size_t minElements = kElementsNeeded;
-};
+// "element 4: ", the start of every problem found in an element.
+std::string element_prefix(std::size_t index);
 
-struct CheckReport {
-    std::size_t elements = 0;
-    std::vector<std::string> errors;
-    bool ok() const { return errors.empty(); }
-};
-
-// Every element parses, its "cr" is a permutation of 0..51, ids are unique,
-// the list is long enough, and every deal is won in its draw mode.
-CheckReport check_deal_list(std::string_view json, std::string_view solutions, const CheckOptions& options);
-
-}  // namespace solver
+}  // namespace klondike

@@ -1,8 +1,8 @@
-#include "tools/solver/move.h"
+#include "klondike/move.h"
 
 #include <cctype>
 
-namespace solver {
+namespace klondike {
 
 namespace {
 
@@ -19,8 +19,7 @@ bool column_takes(const Column& to, int card, int count = 1) {
 
 bool foundation_takes(const Position& p, int f, int card) {
     if (p.foundationSize[f] == 0) return is_ace(card);
-    if (is_ace(card)) return false;
-    return card == p.foundationSuit[f] * 13 + p.foundationSize[f];
+    return builds_on(card, p.foundation_top(f));
 }
 
 void turn_up_end(Column& col) {
@@ -33,7 +32,7 @@ void put_on_foundation(Position& p, int f, int card) {
 }
 
 int take_from_foundation(Position& p, int f) {
-    const int card = p.foundationSuit[f] * 13 + p.foundationSize[f] - 1;
+    const int card = p.foundation_top(f);
     if (--p.foundationSize[f] == 0) p.foundationSuit[f] = kNoSuit;
     return card;
 }
@@ -176,7 +175,7 @@ bool is_legal(const Position& p, const Move& m, std::string* why) {
             return column_takes(p.columns[m.to], p.pile[p.drawn - 1]) || fail(why, "the column does not take the card");
         case MoveKind::FoundationToColumn: {
             if (p.foundationSize[m.from] == 0) return fail(why, "the foundation is empty");
-            const int card = p.foundationSuit[m.from] * 13 + p.foundationSize[m.from] - 1;
+            const int card = p.foundation_top(m.from);
             return column_takes(p.columns[m.to], card) || fail(why, "the column does not take the card");
         }
     }
@@ -238,4 +237,4 @@ ReplayResult replay(Position position, const std::vector<Move>& moves, int cards
     return r;
 }
 
-}  // namespace solver
+}  // namespace klondike

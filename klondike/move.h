@@ -17,9 +17,9 @@
 #include <string_view>
 #include <vector>
 
-#include "tools/solver/position.h"
+#include "klondike/position.h"
 
-namespace solver {
+namespace klondike {
 
 enum class MoveKind : std::uint8_t {
     Draw,
@@ -60,4 +60,4 @@ struct ReplayResult {
 // Plays a move list through the rules from a position.
 ReplayResult replay(Position position, const std::vector<Move>& moves, int cardsDrawn);
 
-}  // namespace solver
+}  // namespace klondike

@@ -1,0 +1,59 @@
+#pragma once
+// The names of what the game keeps in the preference store. Every read and write goes through
+// these constants, so a misspelt name cannot start a key of its own. The values are the stored
+// names: changing one loses what every player has kept under it.
+#include <string_view>
+
+namespace keys {
+
+// Options: the key's presence alone selects the non-default choice.
+inline constexpr std::string_view kNoSound = "nosound";
+inline constexpr std::string_view kNoMusic = "nomusic";
+inline constexpr std::string_view kNoNotifications = "nonotifications";
+inline constexpr std::string_view kNoTutorial = "notutorial";
+inline constexpr std::string_view kNoHint = "nohint";
+inline constexpr std::string_view kNoChrono = "nochrono";
+inline constexpr std::string_view kNoOneTouch = "noonetouch";
+inline constexpr std::string_view kNoCongratsText = "nocongratstext";
+inline constexpr std::string_view kLeftHanded = "lefthanded";
+inline constexpr std::string_view kOneCardWithdrawn = "onecardwithdrawn";
+inline constexpr std::string_view kAnimationOff = "animationoff";
+inline constexpr std::string_view kThoughtfulModeOff = "thoughtfulmodeoff";
+inline constexpr std::string_view kGameDifficulty = "gamedifficulty";
+inline constexpr std::string_view kGameWinable = "gamewinable";
+inline constexpr std::string_view kNoExternalNotifications = "hen";
+
+// Install markers: the first game ever is dealt while this version's marker is absent.
+inline constexpr std::string_view kPlayerHasPlayedOnce = "playerhasplayeddonce";
+inline constexpr std::string_view kPlayerHasPlayedOnceVersion140 = "playerhasplayeddonce_version140";
+inline constexpr std::string_view kPlayerHasPlayedOnceVersion150 = "playerhasplayeddonce_version150";
+
+// Launch counter: the number of launches of the application.
+inline constexpr std::string_view kNumberOfTimeTheAppWasLaunched = "numberoftimetheappwaslaunched";
+
+// Language: the chosen language's name.
+inline constexpr std::string_view kLanguage = "language";
+
+// Splash: how many times a tip of the day was shown.
+inline constexpr std::string_view kTimeTheSentenceWasShowned = "timeTheSentenceWasShowned";
+
+// Plugin bridge: the install date (universal time, "yyyy-MM-dd"), written in the first run after
+// installation, and the player's consent to the terms and the privacy policy.
+inline constexpr std::string_view kInstallDate = "install_date";
+inline constexpr std::string_view kGdprConsent = "gdprconsent";
+
+// Next-game requests, deleted when the next start-up reads them: the deck to deal again.
+inline constexpr std::string_view kSavedCardRefValueSignJson = "savedcardrefvaluesignjson";
+
+// Daily challenge: present while the game to deal is the day's challenge.
+inline constexpr std::string_view kDailyChallengeGame = "DCgame";
+
+// Tutorials: one-off help already shown.
+inline constexpr std::string_view kTutorialOnScoreHasBeenShown = "tutorialonscorehasbeenshown";
+
+// Store: the chosen card back, background and card faces.
+inline constexpr std::string_view kCurrentDeckSelectedNumber = "currentdeckselectednumber";
+inline constexpr std::string_view kCurrentBackgroundSelectedNumber = "currentbackgroundselectednumber";
+inline constexpr std::string_view kCurrentFaceSelectedNumber = "currentfaceselectednumber";
+
+}  // namespace keys

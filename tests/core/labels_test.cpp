@@ -1,0 +1,80 @@
+// The fixed texts of the board's screens carry their row of the label table, so that a change
+// of language can rewrite them: each labelled text reads the English label of its row, and each
+// row the board shows is claimed by exactly one text (a count or a message claims none).
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/ui/text.h"
+#include "tests/table/board_fixture.h"
+
+namespace {
+
+// The English rows of the label table that the board's screens show today.
+const std::map<int, std::string> kEnglishLabels = {
+    {3, "Race"},
+    {4, "Store"},
+    {6, "Start"},
+    {7, "Hint"},
+    {8, "Cancel"},
+    {10, "Time"},
+    {12, "Move"},
+    {13, "Score"},
+    {28, "Options\n"},
+    {29, "Click on the option\nto know more"},
+    {30, ". Right-Handed"},
+    {31, ". Hint"},
+    {32, ". Help"},
+    {33, ". One Touch"},
+    {34, ". Chrono"},
+    {35, ". Congrats"},
+    {36, ". Music"},
+    {37, ". Sound"},
+    {38, ". Win Animation"},
+    {39, ". Inbox"},
+    {40, "The Rules"},
+    {41, "Rate The App\n"},
+    {146, "Pause\n"},
+    {147, "-"},
+    {148, "OK"},
+    {156, "Store\n"},
+    {157, "Cancel"},
+    {158, "Coins\nStore"},
+    {159, "Buy deck\nfor 100     "},
+    {160, "Not enough coins.\nPlay more to\nearn coins."},
+    {172, "Language"},
+    {175, ". Notifications"},
+    {176, "Quit"},
+};
+
+std::string PathOf(const engine::Object& o) {
+    return o.parent() ? PathOf(*o.parent()) + "/" + o.name : o.name;
+}
+
+class LabelsTest : public BoardTest {};
+
+TEST_F(LabelsTest, EachLabelledTextOfTheBoardReadsTheEnglishLabelOfItsRow) {
+    // As built: the start-up already writes a description into the options panel's opening text.
+    engine::world().load_scene_now("board");
+    std::map<int, std::vector<std::string>> claimedBy;
+    engine::world().visit([&](engine::Object& o) {
+        for (const auto& c : o.components()) {
+            const auto* t = dynamic_cast<const engine::Text*>(c.get());
+            if (!t || t->label_index == engine::Text::kNoLabel) continue;
+            claimedBy[t->label_index].push_back(PathOf(o));
+            const auto row = kEnglishLabels.find(t->label_index);
+            if (row == kEnglishLabels.end()) {
+                ADD_FAILURE() << PathOf(o) << " claims row " << t->label_index << ", which the board does not show";
+                continue;
+            }
+            EXPECT_EQ(t->text, row->second) << PathOf(o) << " at row " << t->label_index;
+        }
+    });
+    for (const auto& [row, english] : kEnglishLabels) {
+        SCOPED_TRACE("row " + std::to_string(row) + " \"" + english + "\"");
+        ASSERT_TRUE(claimedBy.count(row)) << "no text shows it";
+        EXPECT_EQ(claimedBy[row].size(), 1u) << "shown by " << ::testing::PrintToString(claimedBy[row]);
+    }
+}
+
+}  // namespace
