@@ -26,10 +26,10 @@ void build_splash_scene(engine::World& world) {
     auto* launch = world.create("LogoLaunch")->add_component<LogoLaunch>();
     // The splash's texts are its own, not the board's labels.
     launch->quillmereText =
-        ui::Label(world, canvas, "Title", {0.5f, 0.5f}, {0, 330}, {760, 130}, "Quillmere", ui::kNoLabel, kTitle);
+        ui::Label(world, canvas, "Title", {0.5f, 0.5f}, {0, 390}, {760, 130}, "Quillmere", ui::kNoLabel, kTitle);
 
     // The four aces, fanned.
-    engine::Object* fan = ui::Rect(world, canvas, "Aces", {0.5f, 0.5f}, {0, 40}, {0, 0});
+    engine::Object* fan = ui::Rect(world, canvas, "Aces", {0.5f, 0.5f}, {0, -90}, {0, 0});
     for (int suit = 0; suit < 4; ++suit) {
         engine::Object* card = ui::Rect(world, fan, "Ace", {0.5f, 0.5f}, {(suit - 1.5f) * 70, 0}, {180, 268});
         card->rect.pivot = {0.5f, 0};
@@ -37,7 +37,9 @@ void build_splash_scene(engine::World& world) {
         ui::Picture(card, assets::face_name(0, suit * 13));
     }
 
-    launch->launchHelpText = ui::Label(world, canvas, "Tip", {0.5f, 0.5f}, {0, -260}, {700, 200}, "", ui::kNoLabel, kTip);
+    engine::Object* tipPanel = ui::Rect(world, canvas, "TipPanel", {0.5f, 0.5f}, {0, -300}, {720, 190});
+    ui::Fill(tipPanel, {0, 0, 0, 0.25f});
+    launch->launchHelpText = ui::Label(world, tipPanel, "Tip", {0.5f, 0.5f}, {0, 0}, {680, 180}, "", ui::kNoLabel, kTip);
 }
 
 }  // namespace game

@@ -31,12 +31,18 @@ protected:
         engine::set_android_bridge(std::move(b));
     }
 
-    // A new process: the splash, its services, and the frames up to the board's first one.
-    void StartProcess(bool untilBoard = true) {
+    // A new process: the splash, its services, and the frames up to the board's first one. The
+    // plugin is the scripted one unless another bridge is given.
+    void StartProcess(bool untilBoard = true, std::unique_ptr<engine::AndroidBridge> other = nullptr) {
         Reset();
         engine::plugin_messages().reset();
         CoreStaticData::ResetForTests();
-        NewBridge();
+        if (other) {
+            bridge_ = nullptr;
+            engine::set_android_bridge(std::move(other));
+        } else {
+            NewBridge();
+        }
         engine::world().load_scene_now("splash");
         if (untilBoard) RunUntilBoard();
     }
