@@ -1,16 +1,14 @@
 // The advertisement and consent flows with the desktop stand-in of the plugin, as a player meets
 // them: the consent dialog in the first run, the start gift in the second, a rewarded video's
 // placeholder over the whole board, credited when it has run to its end.
-#include <SDL2/SDL_image.h>
-
 #include <cstdlib>
-#include <filesystem>
 
 #include "engine/backend/offscreen/offscreen_renderer.h"
 #include "engine/platform/desktop_plugin.h"
 #include "engine/storage/pref_store.h"
 #include "engine/ui/button.h"
 #include "tests/core/services_fixture.h"
+#include "tests/core/shot_pixel.h"
 
 namespace {
 
@@ -28,23 +26,8 @@ protected:
         return raw;
     }
     // The colour drawn at a canvas point, the frame saved under `name` in the test's folder.
-    SDL_Color Shot(const std::string& name, engine::Vec2 canvasPoint) {
-        auto renderer = engine::make_offscreen_renderer();
-        renderer->draw();
-        const std::string path = (std::filesystem::path(::testing::TempDir()) / name).string();
-        std::string error;
-        EXPECT_TRUE(renderer->save_png(path, &error)) << error;
-        SDL_Surface* raw = IMG_Load(path.c_str());
-        if (!raw) return {};
-        SDL_Surface* s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
-        SDL_FreeSurface(raw);
-        const float scale = static_cast<float>(s->w) / engine::Screen::canvas_width;
-        const int x = static_cast<int>(canvasPoint.x * scale);
-        const int y = s->h - 1 - static_cast<int>(canvasPoint.y * scale);
-        const auto* px = static_cast<const std::uint8_t*>(s->pixels) + y * s->pitch + x * 4;
-        SDL_Color c{px[0], px[1], px[2], px[3]};
-        SDL_FreeSurface(s);
-        return c;
+    static SDL_Color Shot(const std::string& name, engine::Vec2 canvasPoint) {
+        return ShotPixel(*engine::make_offscreen_renderer(), name, canvasPoint);
     }
 };
 
