@@ -1,6 +1,6 @@
 // The board's music, synthesised: three calm loops in major keys, each a four-chord progression
-// played three times (pads, bass, an arpeggio, then a tune made of chord tones) over a soft
-// kick, clap and hi-hat, ending on the home chord.
+// played twice (pads, bass, an arpeggio and a tune made of chord tones) over a soft kick and
+// hi-hat, a clap joining the second time round, ending on the home chord.
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -17,6 +17,8 @@ namespace assets::art {
 namespace {
 
 constexpr int kRest = -1;
+// Soft, long clips: half the sounds' rate keeps their start-up time and memory down.
+constexpr int kMusicRate = 22050;
 
 struct Chord {
     int root;  // semitones above the key's tonic
@@ -58,7 +60,6 @@ void pad(Synth& s, float at, float length, int tonic, const Chord& chord, float 
     for (int i = 0; i < 3; ++i) {
         const float f = note(tonic + chord_tone(chord, i));
         s.tone(at, length, f, f, amp, 0.35f, length * 1.2f, Wave::Triangle, 0.0025f);
-        s.tone(at, length, f * 2, f * 2, amp * 0.2f, 0.4f, length * 0.8f, Wave::Sine, 0.003f);
     }
 }
 
@@ -70,9 +71,9 @@ void tune_note(Synth& s, float at, float length, float f, float amp) {
 
 engine::AudioClipRef play(const Song& song, const std::string& name) {
     const float beat = 60.0f / song.bpm, bar = 4 * beat, eighth = beat / 2;
-    constexpr int kRounds = 3;
-    const int bars = kRounds * 4 + 1;  // three times round, then the home chord
-    Synth s(bars * bar + 1.5f);
+    constexpr int kRounds = 2;
+    const int bars = kRounds * 4 + 1;  // twice round, then the home chord
+    Synth s(bars * bar + 1.5f, kMusicRate);
     for (int b = 0; b < bars; ++b) {
         const int round = b / 4;
         const bool last = b == bars - 1;
@@ -92,8 +93,8 @@ engine::AudioClipRef play(const Song& song, const std::string& name) {
         const float fifth = note(song.tonic - 24 + chord.root + 7);
         s.tone(t0 + 3.5f * beat, beat * 0.5f, fifth, fifth, 0.3f, 0.006f, 0.2f, Wave::Triangle);
 
-        // The beat: kick on one and three, clap on two and four from the second round, hats on
-        // the off-beats from the third.
+        // The beat: kick on one and three, hats on the off-beats, and from the second round a clap
+        // on two and four and hats on every eighth.
         kick(s, t0, 0.42f);
         kick(s, t0 + 2 * beat, 0.34f);
         if (round >= 1) {
@@ -101,15 +102,14 @@ engine::AudioClipRef play(const Song& song, const std::string& name) {
             clap(s, t0 + 3 * beat, 0.22f, song.seed + b * 2 + 1);
         }
         for (int e = 0; e < 8; ++e) {
-            if (round >= 2 || e % 2 == 1) hat(s, t0 + e * eighth, e % 2 ? 0.09f : 0.05f, song.seed + 100 + b * 8 + e);
+            if (round >= 1 || e % 2 == 1) hat(s, t0 + e * eighth, e % 2 ? 0.09f : 0.05f, song.seed + 100 + b * 8 + e);
 
             const int a = song.arpeggio[static_cast<std::size_t>(e)];
             if (a != kRest) {
                 const float f = note(song.tonic + chord_tone(chord, a));
-                pluck(s, t0 + e * eighth, f, round == 0 ? 0.2f : 0.14f, eighth * 1.6f);
+                pluck(s, t0 + e * eighth, f, 0.14f, eighth * 1.6f);
             }
-            if (round == 0) continue;  // the tune comes in with the second round
-            const auto& tune = song.tunes[static_cast<std::size_t>((b - 4) % song.tunes.size())];
+            const auto& tune = song.tunes[static_cast<std::size_t>(b % song.tunes.size())];
             const int m = tune[static_cast<std::size_t>(e)];
             if (m == kRest) continue;
             // A note lasts until the next one of its bar.

@@ -22,21 +22,23 @@ enum class Wave { Sine, Triangle };
 // A clip being built, in floats.
 class Synth {
 public:
-    explicit Synth(float seconds) : s_(static_cast<std::size_t>(seconds * kRate), 0.0f) {}
+    // `rate` samples a second; the music, long and soft, is made at half the sounds' rate.
+    explicit Synth(float seconds, int rate = kRate) : rate_(rate), s_(static_cast<std::size_t>(seconds * rate), 0.0f) {}
 
     // A tone gliding from f0 to f1 (exponentially), with a linear attack and an exponential
     // decay; `decay` is the time in seconds to fall to about a third.
     void tone(float start, float length, float f0, float f1, float amp, float attack, float decay,
               Wave wave = Wave::Sine, float vibrato = 0) {
-        const std::size_t a = static_cast<std::size_t>(start * kRate);
-        const std::size_t n = std::min(static_cast<std::size_t>(length * kRate), s_.size() - std::min(a, s_.size()));
+        const std::size_t a = static_cast<std::size_t>(start * rate_);
+        const std::size_t n = std::min(static_cast<std::size_t>(length * rate_), s_.size() - std::min(a, s_.size()));
         if (n == 0) return;
         double phase = 0, f = f0;
         const double glide = std::pow(static_cast<double>(f1) / f0, 1.0 / n);
-        Envelope env(n, attack, decay);
+        const double dt = 1.0 / rate_;
+        Envelope env(n, attack, decay, rate_);
         for (std::size_t i = 0; i < n; ++i) {
-            const double fm = vibrato != 0 ? f * (1 + vibrato * sine(static_cast<float>(5.5 * i / kRate))) : f;
-            phase += fm / kRate;
+            const double fm = vibrato != 0 ? f * (1 + vibrato * sine(static_cast<float>(5.5 * dt * i))) : f;
+            phase += fm * dt;
             f *= glide;
             const float p = static_cast<float>(phase - static_cast<double>(static_cast<long long>(phase)));
             float v = 0;
@@ -51,12 +53,12 @@ public:
     // Noise through a one-pole low-pass whose cut-off glides from c0 to c1 (0..1 of the band),
     // minus its own slower low-pass so that it sounds like a brush rather than a rumble.
     void noise(float start, float length, float amp, float c0, float c1, float attack, float decay, std::uint32_t seed) {
-        const std::size_t a = static_cast<std::size_t>(start * kRate);
-        const std::size_t n = std::min(static_cast<std::size_t>(length * kRate), s_.size() - std::min(a, s_.size()));
+        const std::size_t a = static_cast<std::size_t>(start * rate_);
+        const std::size_t n = std::min(static_cast<std::size_t>(length * rate_), s_.size() - std::min(a, s_.size()));
         if (n == 0) return;
         std::uint32_t x = seed * 2654435761u + 1;
         float lp = 0, lp2 = 0;
-        Envelope env(n, attack, decay);
+        Envelope env(n, attack, decay, rate_);
         for (std::size_t i = 0; i < n; ++i) {
             x ^= x << 13;
             x ^= x >> 17;
@@ -72,7 +74,7 @@ public:
     engine::AudioClipRef clip(const std::string& name, float peak = 0.85f) const {
         auto c = std::make_shared<engine::AudioClip>();
         c->name = name;
-        c->sample_rate = kRate;
+        c->sample_rate = rate_;
         float m = 1e-6f;
         for (float v : s_) m = std::max(m, std::fabs(v));
         const float g = peak / m;
@@ -104,9 +106,9 @@ private:
     // Linear attack, exponential decay, and a 10 ms fade to silence at the end.
     class Envelope {
     public:
-        Envelope(std::size_t n, float attack, float decay)
-            : n_(n), attack_(static_cast<std::size_t>(attack * kRate)),
-              fall_(decay > 0 ? std::exp(-1.0f / (decay * kRate)) : 1.0f), tail_(static_cast<std::size_t>(0.01f * kRate)) {}
+        Envelope(std::size_t n, float attack, float decay, int rate)
+            : n_(n), attack_(static_cast<std::size_t>(attack * rate)),
+              fall_(decay > 0 ? std::exp(-1.0f / (decay * rate)) : 1.0f), tail_(static_cast<std::size_t>(0.01f * rate)) {}
         float next() {
             const float a = i_ < attack_ ? static_cast<float>(i_) / attack_ : 1.0f;
             if (i_ >= attack_) level_ *= fall_;
@@ -124,6 +126,7 @@ private:
         float level_ = 1;
     };
 
+    int rate_;
     std::vector<float> s_;
 };
 

@@ -217,13 +217,14 @@ TEST_F(ArtLibrary, TheBoardMusicIsTonalWithABeat) {
         // Tonal: in second-long windows, the pitch classes of the major scale carry most of the
         // energy between C3 and B5, and more than one chord is heard.
         const int major[] = {0, 2, 4, 5, 7, 9, 11};
+        const std::size_t second = static_cast<std::size_t>(c->sample_rate);
         double inKey = 0, all = 0;
         std::set<int> loudest;
-        for (std::size_t w = 0; w + 44100 < c->samples.size(); w += 44100 * 4) {
+        for (std::size_t w = 0; w + second < c->samples.size(); w += second * 4) {
             std::array<double, 12> pc{};
             for (int n = -21; n < 15; ++n) {  // C3 .. B5, semitones from A4
                 const int cls = ((n + 9) % 12 + 12) % 12;
-                pc[static_cast<std::size_t>(cls)] += energy_at(*c, 440 * std::pow(2.0, n / 12.0), w, w + 44100);
+                pc[static_cast<std::size_t>(cls)] += energy_at(*c, 440 * std::pow(2.0, n / 12.0), w, w + second);
             }
             for (int cls = 0; cls < 12; ++cls) {
                 all += pc[static_cast<std::size_t>(cls)];
@@ -236,7 +237,7 @@ TEST_F(ArtLibrary, TheBoardMusicIsTonalWithABeat) {
         EXPECT_GE(loudest.size(), 3u) << "the harmony moves: no single held tone";
 
         // A beat: the loudness rises again and again at one steady period between 0.4 and 1 s.
-        const std::size_t hop = 441;  // 10 ms
+        const std::size_t hop = second / 100;  // 10 ms
         std::vector<double> level;
         for (std::size_t i = 0; i + hop <= c->samples.size(); i += hop) {
             double sum = 0;
