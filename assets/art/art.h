@@ -56,7 +56,7 @@ inline constexpr const char* kUiOpen = "open";
 inline constexpr const char* kUiClose = "close";
 inline constexpr const char* kUiStart = "start";
 
-// The board's music: a few loops of about half a minute, "boardMusic<k>", k 0..kBoardMusics-1.
+// The board's music: a few loops of 20 to 26 seconds, "boardMusic<k>", k 0..kBoardMusics-1.
 inline constexpr int kBoardMusics = 3;
 std::string board_music_name(int k);
 
