@@ -53,6 +53,21 @@ inline engine::Object* Stretch(engine::World& w, engine::Object* parent, std::st
     return o;
 }
 
+// Places a rect stretched over its parent by the offsets of its lower-left and upper-right
+// corners from the parent's.
+inline void SetOffsets(engine::RectTransform& r, engine::Vec2 lowerLeft, engine::Vec2 upperRight) {
+    r.size_delta = {upperRight.x - lowerLeft.x, upperRight.y - lowerLeft.y};
+    r.anchored_position = {lowerLeft.x + r.pivot.x * r.size_delta.x, lowerLeft.y + r.pivot.y * r.size_delta.y};
+}
+
+// Stretched over the parent less the given corner offsets.
+inline engine::Object* Inset(engine::World& w, engine::Object* parent, std::string name, engine::Vec2 lowerLeft,
+                             engine::Vec2 upperRight) {
+    engine::Object* o = Stretch(w, parent, std::move(name));
+    SetOffsets(o->rect, lowerLeft, upperRight);
+    return o;
+}
+
 // A plain rectangle of `color`; `raycast` lets it take the touches behind it.
 inline engine::Image* Fill(engine::Object* o, engine::Color color, bool raycast = false) {
     auto* img = o->add_component<engine::Image>();

@@ -30,6 +30,7 @@ class PileManagerScript;
 class LanguageScript;
 class CoreBoard;
 class CorePauseMenu;
+class CoreMessageQuillmere;
 
 class GameManagerScript : public engine::Component {
 public:
@@ -243,6 +244,11 @@ private:
     // Each fragment opens with its own access specifier.
 #include "core/hub_core_members.h"
 #include "core/hub_ads_members.h"
+#include "core/hub_inbox_members.h"
+#include "progression/pending_board_buttons_members.h"
+#include "progression/pending_coins_members.h"
+#include "progression/pending_race_members.h"
+#include "localization/pending_languages_members.h"
 #include "progression/hub_progression_members.h"
 #include "progression/pending_gifts_members.h"
 #include "progression/pending_leaving_members.h"

@@ -69,6 +69,7 @@ void build_board_bars(engine::World& world, GameManagerScript& hub) {
     engine::Object* options = ui::Rect(world, top, "PauseBtn", {1, 1}, {-55, -70}, {90, 90});
     ui::FillButton(options, kButton, [&hub] { hub.ClickOnPauseButton(); });
     ui::Label(world, options, "Caption", {0.5f, 0.5f}, {0, 0}, {90, 90}, "II", ui::kNoLabel, kCounter);
+    build_inbox_button(world, canvas, hub);
 
     // Congratulations over the middle of the table.
     hub.congratsTextUI = ui::Label(world, canvas, "CongratsText", {0.5f, 0.5f}, {0, 0}, {700, 80}, "", ui::kNoLabel,

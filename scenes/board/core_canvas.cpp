@@ -82,8 +82,9 @@ void build_core_canvas(engine::World& world, GameManagerScript& hub) {
     hub.openSound = engine::audio_clips().get("openSound");
     hub.closeSound = engine::audio_clips().get("closeSound");
 
-    // Drawn in this order: the tutorial box, the pop-ups, the options panel on top.
+    // Drawn in this order: the tutorial box, the inbox, the pop-ups, the options panel on top.
     build_tutorial_box(world, canvas, hub);
+    build_inbox(world, canvas, hub);
     build_popups(world, canvas, hub);
     build_options_panel(world, canvas, *board, *menu, hub);
 }

@@ -1,0 +1,3 @@
+public:
+    // Opens the language pop-up. Filled by the language picker.
+    void OpenLanguagePopUp();
