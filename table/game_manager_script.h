@@ -244,12 +244,15 @@ private:
 
     // Each fragment opens with its own access specifier.
 #include "core/hub_core_members.h"
+#include "core/hub_ads_members.h"
 #include "core/hub_inbox_members.h"
 #include "localization/hub_language_members.h"
 #include "progression/pending_board_buttons_members.h"
 #include "progression/pending_coins_members.h"
 #include "progression/pending_race_members.h"
 #include "progression/hub_progression_members.h"
+#include "progression/pending_gifts_members.h"
+#include "progression/pending_leaving_members.h"
 #include "table/hub_tutorial_members.h"
 #include "table/hub_play_members.h"
 #include "table/hub_rules_members.h"
