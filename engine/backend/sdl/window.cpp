@@ -3,7 +3,9 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 #include "engine/audio/audio.h"
@@ -84,6 +86,14 @@ void handle(const SDL_Event& e, const Window& w, bool& quit) {
     }
 }
 
+// For the start-up measurement: the moment the first frame reached the screen, on the
+// monotonic clock, so a script can subtract the moment it launched us.
+void mark_first_frame() {
+    if (!std::getenv("QUILLMERE_MARK_FIRST_FRAME")) return;
+    const double t = std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+    std::fprintf(stderr, "quillmere: first frame at %.6f\n", t);
+}
+
 }  // namespace
 
 int run_window(int width, int height, int frames) {
@@ -135,6 +145,7 @@ int run_window(int width, int height, int frames) {
                 last = now;
                 runtime.step(dt);
                 SDL_RenderPresent(w.renderer);
+                if (n == 0) mark_first_frame();
                 if (Application::instance().quit_requested()) quit = true;
 
                 const bool want_typing = InputField::focused_field() != nullptr;
