@@ -141,7 +141,7 @@ int main(int argc, char** argv) {
         status = run_headless(o);
     } else {
 #if defined(QUILLMERE_HAS_WINDOW)
-        status = engine::run_window(o.width, o.height, o.frames);
+        status = engine::run_window(o.width, o.height, o.frames, !o.size_given);
 #else
         std::fprintf(stderr, "quillmere: this build has no window backend yet; run with --headless\n");
         status = 1;
