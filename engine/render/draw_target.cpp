@@ -119,6 +119,13 @@ public:
         // What covers its pixels whole needs no blending, which is cheaper to fill.
         const SDL_BlendMode blend = (q.opaque || !q.texture) && q.color.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
         const bool rotated = is_rotated(q.angle);
+        if (!batch_ && !q.texture && !rotated) {
+            SDL_SetRenderDrawBlendMode(r_, blend);
+            SDL_SetRenderDrawColor(r_, to255(q.color.r), to255(q.color.g), to255(q.color.b), to255(q.color.a));
+            const SDL_FRect d{q.dst[0], q.dst[1], q.dst[2], q.dst[3]};
+            SDL_RenderFillRectF(r_, &d);
+            return;
+        }
         if (!batch_) {
             SDL_Texture* t = tex->texture;
             SDL_Rect s{static_cast<int>(std::lround(q.src[0])), static_cast<int>(std::lround(q.src[1])),

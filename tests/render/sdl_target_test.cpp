@@ -92,6 +92,30 @@ TEST_F(SdlTargetTest, TheGameFillsItsAreaAndTheBackgroundTheRest) {
     EXPECT_EQ(differing(out.area(kMargin), whole()), 0);
 }
 
+TEST_F(SdlTargetTest, PlainRectsOfEveryOpacityCoverWhatIsUnderThem) {
+    // A pop-up's backdrop: black at 0.6 over the whole canvas, and an opaque bar on top of it.
+    engine::Object* canvas = engine::world().find("Canvas");
+    engine::Object* shade = box(canvas, "Shade", {400, engine::Screen::canvas_height() / 2}, {800, engine::Screen::canvas_height()});
+    auto* shading = shade->add_component<engine::Image>();
+    shading->color = {0, 0, 0, 0};
+    panel(canvas, "Bar", {400, 40}, {800, 80})->color = engine::Color::rgb(200, 100, 0);
+    frames(1);
+    Output out(kMargin);
+    engine::SceneDrawer drawer(*out.target);
+    ASSERT_TRUE(drawer.draw_if_changed());
+    // It fades in, one redrawn frame after another.
+    for (int k = 1; k <= 6; ++k) {
+        shading->color.a = 0.1f * k;
+        frames(1);
+        ASSERT_TRUE(drawer.draw_if_changed());
+    }
+    const std::uint32_t under = out.at(kMargin + 2, kH / 2);  // the camera's background, shaded
+    EXPECT_NEAR(static_cast<int>((under >> 16) & 0xFF), 8, 2);
+    EXPECT_NEAR(static_cast<int>((under >> 8) & 0xFF), 36, 2);
+    EXPECT_NEAR(static_cast<int>(under & 0xFF), 20, 2);
+    EXPECT_EQ(out.at(kMargin + kW / 2, kH - 2), 0xFFC86400u);
+}
+
 TEST_F(SdlTargetTest, FramesThatRedrawOnlyWhatChangedLookLikeWholeOnes) {
     Output out(kMargin);
     engine::SceneDrawer drawer(*out.target);
