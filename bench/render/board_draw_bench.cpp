@@ -12,17 +12,12 @@
 #include <memory>
 #include <string>
 
-#include "engine/input/input.h"
+#include "bench/fresh_board.h"
 #include "engine/platform/random.h"
-#include "engine/platform/screen.h"
-#include "engine/platform/time.h"
 #include "engine/render/draw_target.h"
 #include "engine/render/scene_drawer.h"
 #include "engine/scene/runtime.h"
-#include "engine/scene/world.h"
-#include "engine/storage/pref_store.h"
 #include "scenes/scenes.h"
-#include "table/core_static_data.h"
 #include "table/game_manager_script.h"
 
 namespace {
@@ -32,13 +27,7 @@ enum class Frame { Whole, Drag, Unchanged };
 
 // A dealt, settled board on a w x h screen.
 GameManagerScript& Board(int w, int h) {
-    engine::world().clear();
-    engine::input().reset();
-    engine::Time::reset();
-    engine::set_prefs(engine::PrefStore::open(":memory:"));
-    engine::prefs().set_int("playerhasplayeddonce_version150", 166);
-    CoreStaticData::ResetForTests();
-    engine::Screen::set(w, h);
+    FreshBoardEngine(w, h);
     engine::random().seed(1);
     game::register_scenes(engine::world());
     engine::world().load_scene_now("board");
