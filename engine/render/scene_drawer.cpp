@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <typeinfo>
 
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
@@ -21,6 +22,25 @@ namespace engine {
 namespace {
 
 Color multiply(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+
+// What the drawer needs to know of a component, found once per type: casting every component
+// of the scene at every step cost more than all the rest of a frame's walk.
+enum Kind : std::uint8_t { kSprite = 1, kButton = 2, kGraphic = 4, kText = 8, kImage = 16, kScroll = 32 };
+std::uint8_t kind_of(const Component& c) {
+    static std::vector<std::pair<const std::type_info*, std::uint8_t>> known;
+    const std::type_info* type = &typeid(c);
+    for (const auto& [t, kind] : known)
+        if (t == type) return kind;
+    std::uint8_t kind = 0;
+    if (dynamic_cast<const SpriteRenderer*>(&c)) kind |= kSprite;
+    if (dynamic_cast<const Button*>(&c)) kind |= kButton;
+    if (dynamic_cast<const Graphic*>(&c)) kind |= kGraphic;
+    if (dynamic_cast<const Text*>(&c)) kind |= kText;
+    if (dynamic_cast<const Image*>(&c)) kind |= kImage;
+    if (dynamic_cast<const ScrollView*>(&c)) kind |= kScroll;
+    known.emplace_back(type, kind);
+    return kind;
+}
 
 // What a button does to its target graphic, as the usual colour-tint transition.
 constexpr Color kPressedTint{0.78f, 0.78f, 0.78f, 1};
@@ -107,10 +127,11 @@ void SceneDrawer::draw_sprites() {
     if (!cam) return;
     std::vector<std::pair<float, SpriteRenderer*>> list;
     world().visit([&](Object& o) {
-        for (auto& c : o.components())
-            if (auto* sr = dynamic_cast<SpriteRenderer*>(c.get()); sr && sr->enabled && sr->sprite &&
-                                                                   o.active_in_hierarchy())
-                list.emplace_back(o.transform.position().z, sr);
+        for (auto& c : o.components()) {
+            if (!(kind_of(*c) & kSprite)) continue;
+            auto* sr = static_cast<SpriteRenderer*>(c.get());
+            if (sr->enabled && sr->sprite && o.active_in_hierarchy()) list.emplace_back(o.transform.position().z, sr);
+        }
     });
     // Farthest first; equal depths keep scene order.
     std::stable_sort(list.begin(), list.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
@@ -257,10 +278,11 @@ void SceneDrawer::draw_text(Text& text, Color color) {
 
 void SceneDrawer::draw_graphic(Graphic& g, Color tint) {
     const Color color = multiply(g.color, tint);
-    if (auto* text = dynamic_cast<Text*>(&g)) {
-        draw_text(*text, color);
-    } else if (auto* img = dynamic_cast<Image*>(&g)) {
-        draw_image(*img, color);
+    const std::uint8_t kind = kind_of(g);
+    if (kind & kText) {
+        draw_text(static_cast<Text&>(g), color);
+    } else if (kind & kImage) {
+        draw_image(static_cast<Image&>(g), color);
     } else {
         // A bare graphic: a plain rectangle of its colour.
         const Rect r = g.object().rect.world_rect();
@@ -278,14 +300,18 @@ void SceneDrawer::draw_graphic(Graphic& g, Color tint) {
 
 void SceneDrawer::draw_ui_object(Object& o, Clip clip) {
     if (!o.active_self() || o.destroyed()) return;
+    ScrollView* sv = nullptr;
     for (auto& c : o.components()) {
-        auto* g = dynamic_cast<Graphic*>(c.get());
-        if (!g || !g->enabled) continue;
+        const std::uint8_t kind = kind_of(*c);
+        if ((kind & kScroll) && !sv) sv = static_cast<ScrollView*>(c.get());
+        if (!(kind & kGraphic)) continue;
+        auto* g = static_cast<Graphic*>(c.get());
+        if (!g->enabled) continue;
         auto it = tints_.find(g);
         draw_graphic(*g, it == tints_.end() ? Color{} : it->second);
     }
     // A scroll view shows its content only inside its own rect.
-    if (auto* sv = o.get_component<ScrollView>(); sv && sv->enabled && sv->clip) {
+    if (sv && sv->enabled && sv->clip) {
         const Rect r = o.rect.world_rect();
         Clip mine{true, std::min(r.x, r.x + r.w) * unit_, height_ - std::max(r.y, r.y + r.h) * unit_,
                   std::max(r.x, r.x + r.w) * unit_, height_ - std::min(r.y, r.y + r.h) * unit_};
@@ -468,8 +494,9 @@ void SceneDrawer::collect() {
     tints_.clear();
     world().visit([&](Object& o) {
         for (auto& c : o.components()) {
-            auto* b = dynamic_cast<Button*>(c.get());
-            if (!b || !b->target_graphic || !b->is_active_and_enabled()) continue;
+            if (!(kind_of(*c) & kButton)) continue;
+            auto* b = static_cast<Button*>(c.get());
+            if (!b->target_graphic || !b->is_active_and_enabled()) continue;
             if (!b->interactable) tints_[b->target_graphic] = kDisabledTint;
             else if (b->pressed) tints_[b->target_graphic] = kPressedTint;
         }
