@@ -89,12 +89,20 @@ SceneDrawer::TextTexture* SceneDrawer::texture_of(const Text& text, int pixel_si
     const float wrap = text.wrap ? text.object().rect.size().x : 0;
     const int col = static_cast<int>(text.alignment) % 3;
     const bool bold = text.style == FontStyle::Bold;
+    // A text that looks as it did the last time it was drawn takes its texture without the key.
+    TextMemo look{text.text, text.font, text.font_size, pixel_size, wrap, text.line_spacing, col, bold, nullptr};
+    if (auto m = text_memo_.find(&text); m != text_memo_.end() && m->second.same_look(look)) {
+        m->second.texture->used = frame_;
+        return m->second.texture;
+    }
     std::string key = std::to_string(pixel_size) + '|' + std::to_string(static_cast<int>(std::lround(wrap * 16))) +
                       '|' + std::to_string(static_cast<int>(std::lround(text.line_spacing * 1000))) + '|' +
                       std::to_string(col) + (bold ? "b|" : "|") + text.font + '|' + text.text;
     auto it = texts_.find(key);
     if (it != texts_.end()) {
         it->second.used = frame_;
+        look.texture = &it->second;
+        text_memo_[&text] = std::move(look);
         return &it->second;
     }
     // Lines break where the measurer breaks them: in canvas units, at the font size.
@@ -103,7 +111,12 @@ SceneDrawer::TextTexture* SceneDrawer::texture_of(const Text& text, int pixel_si
     if (bitmap.pixels.empty()) return nullptr;
     DrawTarget::Texture tex = target_.create_texture(bitmap.pixels.data(), bitmap.w, bitmap.h);
     if (!tex) return nullptr;
-    return &(texts_[std::move(key)] = TextTexture{tex, bitmap.w, bitmap.h, frame_, ++serials_});
+    look.texture = &(texts_[std::move(key)] = TextTexture{tex, bitmap.w, bitmap.h, frame_, ++serials_});
+    // Memos of texts that are gone would pile up: they go with the next eviction, or here.
+    if (text_memo_.size() > 4 * texts_.size() + 64) text_memo_.clear();
+    TextTexture* made = look.texture;
+    text_memo_[&text] = std::move(look);
+    return made;
 }
 
 namespace {
@@ -126,11 +139,11 @@ void SceneDrawer::draw_sprites() {
     Camera* cam = Camera::main();
     if (!cam) return;
     std::vector<std::pair<float, SpriteRenderer*>> list;
-    world().visit([&](Object& o) {
+    world().visit_active([&](Object& o) {
         for (auto& c : o.components()) {
             if (!(kind_of(*c) & kSprite)) continue;
             auto* sr = static_cast<SpriteRenderer*>(c.get());
-            if (sr->enabled && sr->sprite && o.active_in_hierarchy()) list.emplace_back(o.transform.position().z, sr);
+            if (sr->enabled && sr->sprite) list.emplace_back(o.transform.position().z, sr);
         }
     });
     // Farthest first; equal depths keep scene order.
@@ -339,6 +352,7 @@ void SceneDrawer::evict() {
     }
     for (auto it = texts_.begin(); it != texts_.end();) {
         if (frame_ - it->second.used > 120) {
+            text_memo_.clear();  // a memo may point at it
             target_.destroy_texture(it->second.texture);
             it = texts_.erase(it);
         } else {
@@ -492,11 +506,11 @@ void SceneDrawer::collect() {
     draw_sprites();
 
     tints_.clear();
-    world().visit([&](Object& o) {
+    world().visit_active([&](Object& o) {
         for (auto& c : o.components()) {
             if (!(kind_of(*c) & kButton)) continue;
             auto* b = static_cast<Button*>(c.get());
-            if (!b->target_graphic || !b->is_active_and_enabled()) continue;
+            if (!b->target_graphic || !b->enabled) continue;
             if (!b->interactable) tints_[b->target_graphic] = kDisabledTint;
             else if (b->pressed) tints_[b->target_graphic] = kPressedTint;
         }

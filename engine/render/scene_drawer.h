@@ -75,6 +75,20 @@ private:
         friend bool operator==(const Frame&, const Frame&) = default;
     };
     using Box = std::array<int, 4>;  // x0, y0, x1, y1 in pixels
+    // How a text looked when it last took its texture (pointer into texts_).
+    struct TextMemo {
+        std::string text, font;
+        int font_size = 0;
+        int pixel_size = 0;
+        float wrap = 0, line_spacing = 0;
+        int col = 0;
+        bool bold = false;
+        TextTexture* texture = nullptr;
+        bool same_look(const TextMemo& o) const {
+            return texture && pixel_size == o.pixel_size && font_size == o.font_size && wrap == o.wrap &&
+                   line_spacing == o.line_spacing && col == o.col && bold == o.bold && text == o.text && font == o.font;
+        }
+    };
     struct Clip {
         bool on = false;
         float x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // pixels
@@ -98,6 +112,7 @@ private:
     DrawTarget& target_;
     std::unordered_map<const Sprite*, SpriteTexture> sprites_;
     std::unordered_map<std::string, TextTexture> texts_;
+    std::unordered_map<const Text*, TextMemo> text_memo_;
     std::unordered_map<const Graphic*, Color> tints_;
     std::uint64_t frame_ = 0;
     std::uint64_t serials_ = 0;
