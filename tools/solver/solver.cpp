@@ -155,7 +155,8 @@ struct Heights {
 
 // Safe cards at the ends of the columns go home; with one card drawn, safe
 // pile cards too, since any pile card can be drawn at any time.
-void send_safe_cards_home(Position& p, int cardsDrawn, bool recycling, std::vector<Move>& via) {
+void send_safe_cards_home(Position& p, int cardsDrawn, bool recycling, std::uint32_t rules, std::vector<Move>& via) {
+    if (!(rules & kRuleSafeCardsHome)) return;
     for (bool moved = true; moved;) {
         moved = false;
         const Heights heights(p);
@@ -325,8 +326,8 @@ struct Frame {
 
 class Generator {
 public:
-    Generator(const Position& p, int cardsDrawn, bool recycling)
-        : p_(p), k_(cardsDrawn), recycling_(recycling), heights_(p) {}
+    Generator(const Position& p, int cardsDrawn, bool recycling, std::uint32_t rules)
+        : p_(p), k_(cardsDrawn), recycling_(recycling), rules_(rules), heights_(p) {}
 
     void run(std::vector<Step>& out) {
         out.clear();
@@ -441,6 +442,8 @@ private:
         return n;
     }
 
+    bool uses(Rule rule) const { return (rules_ & rule) != 0; }
+
     Move move(MoveKind kind, int from, int to, int count = 1) const {
         return Move{kind, static_cast<std::uint8_t>(from), static_cast<std::uint8_t>(to),
                     static_cast<std::uint8_t>(count)};
@@ -470,13 +473,20 @@ private:
                 if (i == col.hidden && col.hidden > 0) {
                     score = static_cast<std::int16_t>(700 + col.hidden);  // turns a card up
                 } else if (i == 0) {
-                    // An empty column serves only a king, so a king moves in at
-                    // once; while a column is empty this can wait.
-                    if (is_king(head) || firstEmpty_ >= 0 || !king_waiting_) continue;
-                    int to[3];
-                    for (int j = 0, n = places(head, false, to); j < n; ++j)
-                        if (to[j] != s) kings_into(s, move(MoveKind::ColumnToColumn, s, to[j], count), out);
-                    continue;
+                    if (is_king(head)) continue;  // into another empty column: the same position
+                    if (!uses(kRuleEmptyColumnForKing)) {
+                        score = 300;
+                    } else {
+                        // An empty column serves only a king, so a king moves in at
+                        // once; while a column is empty this can wait.
+                        if (firstEmpty_ >= 0 || !king_waiting_) continue;
+                        int to[3];
+                        for (int j = 0, n = places(head, false, to); j < n; ++j)
+                            if (to[j] != s) kings_into(s, move(MoveKind::ColumnToColumn, s, to[j], count), out);
+                        continue;
+                    }
+                } else if (!uses(kRuleSplitOnlyForHome)) {
+                    score = 100;
                 } else {
                     // Splitting a run matters only when the card it uncovers
                     // goes home (the card the run goes onto takes just what the
@@ -522,7 +532,8 @@ private:
         }
         for (int i = 0; i < reachCount_; ++i) {
             const int card = p_.pile[reach_[i].drawn - 1];
-            if (!is_king(card) || (k_ == 1 && !could_hold(card, -1, emptied))) continue;
+            if (!is_king(card) || (k_ == 1 && uses(kRulePileCardWithGuest) && !could_hold(card, -1, emptied)))
+                continue;
             Step step{move(MoveKind::WasteToColumn, 0, emptied), reach_[i].drawn, reach_[i].taps,
                       static_cast<std::int16_t>(400 - reach_[i].taps)};
             step.hasBefore = true;
@@ -541,7 +552,7 @@ private:
             for (int j = 0, n = places(card, true, to); j < n; ++j) {
                 const int d = to[j];
                 const Move m = move(MoveKind::WasteToColumn, 0, d);
-                if (k_ > 1)
+                if (k_ > 1 || !uses(kRulePileCardWithGuest))
                     out.push_back({m, reach_[i].drawn, reach_[i].taps, score});
                 else
                     guests_onto(card, d, m, reach_[i].drawn, reach_[i].taps, 400 - reach_[i].taps, out);
@@ -552,12 +563,17 @@ private:
     // A card comes back from a foundation only to hold a card waiting for a place.
     void from_foundations(std::vector<Step>& out) const {
         for (int f = 0; f < kFoundations; ++f) {
-            if (p_.foundationSize[f] < 2) continue;
+            if (p_.foundationSize[f] == 0) continue;
             const int card = p_.foundationSuit[f] * 13 + p_.foundationSize[f] - 1;
-            if (heights_.safe(card)) continue;  // it would go straight back
+            if (uses(kRuleSafeCardsHome) && heights_.safe(card)) continue;  // it would go straight back
             int to[3];
-            for (int j = 0, n = places(card, true, to); j < n; ++j)
-                guests_onto(card, to[j], move(MoveKind::FoundationToColumn, f, to[j]), 0, 0, 0, out);
+            for (int j = 0, n = places(card, true, to); j < n; ++j) {
+                const Move m = move(MoveKind::FoundationToColumn, f, to[j]);
+                if (uses(kRuleFoundationCardWithGuest))
+                    guests_onto(card, to[j], m, 0, 0, 0, out);
+                else
+                    out.push_back({m, 0, 0, 50});
+            }
         }
     }
 
@@ -606,6 +622,7 @@ private:
     const Position& p_;
     const int k_;
     const bool recycling_;
+    const std::uint32_t rules_;
     const Heights heights_;
     int firstEmpty_ = -1;
     bool king_waiting_ = false;    // a king could move into an empty column
@@ -641,6 +658,18 @@ const char* to_string(Answer answer) {
     return "?";
 }
 
+const char* to_string(Rule rule) {
+    switch (rule) {
+        case kRuleSafeCardsHome: return "safe cards home";
+        case kRuleDeadStart: return "dead start";
+        case kRuleSplitOnlyForHome: return "split only for home";
+        case kRuleEmptyColumnForKing: return "empty column for a king";
+        case kRulePileCardWithGuest: return "pile card with a guest";
+        case kRuleFoundationCardWithGuest: return "foundation card with a guest";
+    }
+    return "?";
+}
+
 SolveResult solve(const Position& start, const SolverOptions& options) {
     using Clock = std::chrono::steady_clock;
     const auto began = Clock::now();
@@ -659,9 +688,9 @@ SolveResult solve(const Position& start, const SolverOptions& options) {
 
     std::vector<Frame> frames(1);
     frames[0].pos = start;
-    send_safe_cards_home(frames[0].pos, k, options.recycle, result.moves);
+    send_safe_cards_home(frames[0].pos, k, options.recycle, options.rules, result.moves);
     if (finish_if_open(frames[0].pos, result.moves)) return done(Answer::Winnable);
-    if (is_dead(frames[0].pos)) return done(Answer::NotWinnable);
+    if ((options.rules & kRuleDeadStart) && is_dead(frames[0].pos)) return done(Answer::NotWinnable);
     frames[0].key = Key(frames[0].pos);
     seen.visit(frames[0].key.value(), frames[0].pos);
     result.nodes = 1;
@@ -671,7 +700,7 @@ SolveResult solve(const Position& start, const SolverOptions& options) {
         for (std::size_t i = 0; i <= last; ++i) {
             Position p = frames[i].pos;
             apply_step(p, frames[i].steps[frames[i].next - 1], k, result.moves);
-            send_safe_cards_home(p, k, options.recycle, result.moves);
+            send_safe_cards_home(p, k, options.recycle, options.rules, result.moves);
             if (i == last) finish_if_open(p, result.moves);
         }
     };
@@ -680,7 +709,7 @@ SolveResult solve(const Position& start, const SolverOptions& options) {
     // True when a step wins; it is then the frame's last step taken.
     std::vector<Move> scratch;
     auto expand = [&](Frame& f) {
-        Generator(f.pos, k, options.recycle).run(f.steps);
+        Generator(f.pos, k, options.recycle, options.rules).run(f.steps);
         f.next = 0;
         const std::size_t n = f.steps.size();
         f.kids.resize(n);
@@ -691,7 +720,7 @@ SolveResult solve(const Position& start, const SolverOptions& options) {
             kid = f.pos;
             scratch.clear();
             apply_step(kid, f.steps[i], k, scratch);
-            send_safe_cards_home(kid, k, options.recycle, scratch);
+            send_safe_cards_home(kid, k, options.recycle, options.rules, scratch);
             if (finish_if_open(kid, scratch)) {
                 f.next = i + 1;
                 return true;

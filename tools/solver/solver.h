@@ -31,12 +31,27 @@ namespace solver {
 enum class Answer : std::uint8_t { Winnable, NotWinnable, Unknown };
 const char* to_string(Answer answer);
 
+// Rules that cut moves the search would otherwise try, each with the reason
+// beside it in solver.cpp why it keeps a win whenever there is one. All are on;
+// tests and the rule check of the deal tool switch them off one at a time.
+enum Rule : std::uint32_t {
+    kRuleSafeCardsHome = 1u << 0,            // cards nothing could need go home at once
+    kRuleDeadStart = 1u << 1,                // a start whose buried cards can never move is lost
+    kRuleSplitOnlyForHome = 1u << 2,         // part of a run moves only so the card it uncovers goes home
+    kRuleEmptyColumnForKing = 1u << 3,       // a column is emptied only with a king moving in
+    kRulePileCardWithGuest = 1u << 4,        // one drawn: a pile card goes to a column only to hold a card
+    kRuleFoundationCardWithGuest = 1u << 5,  // a foundation card comes back only to hold a card
+};
+inline constexpr std::uint32_t kAllRules = (1u << 6) - 1;
+const char* to_string(Rule rule);
+
 struct SolverOptions {
     int cardsDrawn = 1;                          // 1 or 3
     std::uint64_t maxNodes = 20'000'000;         // positions expanded; 0: no limit
     double maxSeconds = 0;                       // wall time; 0: no limit
     std::size_t maxTableBytes = 192u << 20;      // transposition table ceiling
     bool recycle = true;                         // false: the stock is gone through once only
+    std::uint32_t rules = kAllRules;             // Rule bits
 };
 
 struct SolveResult {
