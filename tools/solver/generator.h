@@ -15,7 +15,7 @@ struct GenerateOptions {
     std::size_t count = 1100;                // winnable deals to keep
     unsigned threads = 0;                    // 0: one per core
     std::uint64_t maxNodes = 3'000'000;      // per deal; no time limit, so runs repeat exactly
-    std::size_t maxTableBytes = 192u << 20;  // per deal
+    std::size_t maxTableBytes = kTableCapBytes;  // per deal
 };
 
 struct GeneratedDeal {

@@ -15,37 +15,38 @@ std::uint64_t mix(std::uint64_t x) {
     return x ^ (x >> 31);
 }
 
+// Random words for the parts of a position (see Key).
 struct Zobrist {
-    std::uint64_t card[kColumnCapacity][kCards];
-    std::uint64_t hidden[kColumnCapacity + 1];
+    std::uint64_t onHidden[kColumns][kColumnCapacity][kCards];  // a run's lowest card on that column's face-down cards
+    std::uint64_t bottom[kCards];                               // the lowest card of a column without face-down cards
+    std::uint64_t guest[kCards][2];                             // which of its two guests lies on a card
     Zobrist() {
         std::uint64_t s = 0x5eed0f7ab1e5ULL;
-        for (auto& row : card)
-            for (auto& z : row) z = mix(s++);
-        for (auto& z : hidden) z = mix(s++);
+        for (auto& column : onHidden)
+            for (auto& row : column)
+                for (auto& z : row) z = mix(s++);
+        for (auto& z : bottom) z = mix(s++);
+        for (auto& pair : guest)
+            for (auto& z : pair) z = mix(s++);
     }
 };
 const Zobrist kZobrist;
 
 bool from_pile(const Move& m) { return m.kind == MoveKind::WasteToColumn || m.kind == MoveKind::WasteToFoundation; }
 
-// Game moves of one search step: perhaps a run that empties a column, taps on
-// the pile, then the move itself.
-struct Step {
-    Step() = default;
-    Step(Move m, int drawn, int tapCount, int order)
-        : move(m),
-          drawnAfterTaps(static_cast<std::uint8_t>(drawn)),
-          taps(static_cast<std::uint8_t>(tapCount)),
-          score(static_cast<std::int16_t>(order)) {}
-
+// One game move of a search step, after its taps on the pile.
+struct Part {
     Move move;
-    std::uint8_t drawnAfterTaps = 0;  // for a drawn card: how many are drawn when it is on top
+    std::uint8_t drawn = 0;  // for a drawn card: how many are drawn once it is on top
     std::uint8_t taps = 0;
-    std::int16_t score = 0;           // higher is tried first
-    bool hasBefore = false;
-    Move before;                      // a move that only serves the one after it
-    std::uint8_t beforeDrawn = 0, beforeTaps = 0;
+};
+
+// The game moves tried as one search step: a move that only serves the ones
+// after it goes together with them. Its parts lie in the frame's list.
+struct Step {
+    std::uint32_t first = 0;
+    std::uint8_t count = 0;
+    std::int16_t score = 0;  // higher is tried first
 };
 
 // Positions seen, by a key of the columns and the pile's cards; with each key
@@ -144,8 +145,13 @@ struct Heights {
             if (p.foundationSize[f]) h[p.foundationSuit[f]] = p.foundationSize[f];
     }
     bool takes(int card) const { return h[suit_of(card)] == rank_of(card); }
-    // Nothing the card could hold in a column is still off the foundations,
-    // nor anything those cards could hold: sending it home loses nothing.
+    // Safe: home are all the cards that could come to lie on this one in a
+    // column, or on those in turn (the other colour's below its rank, its own
+    // colour's two or more below it), and its own suit below it. An ace counts as
+    // home: nothing goes on one and a foundation always has room for it. A win
+    // that keeps the card out also wins with it home: drop every move of it and
+    // of those cards; no other card can lie on one of them, so every other move
+    // stays legal.
     bool safe(int card) const {
         const int r = rank_of(card), s = suit_of(card);
         if (r <= 1) return true;
@@ -153,44 +159,46 @@ struct Heights {
     }
 };
 
-// Safe cards at the ends of the columns go home; with one card drawn, safe
-// pile cards too, since any pile card can be drawn at any time.
+// Taps that bring pile card `index` to the top with one card drawn, `drawn` of
+// `size` being drawn; -1 when it is out of reach.
+int taps_to_top(int drawn, int size, int index, bool recycling) {
+    if (index + 1 >= drawn) return index + 1 - drawn;
+    return recycling ? (size - drawn) + 1 + (index + 1) : -1;
+}
+
+// Safe cards at the ends of the columns go home. With one card drawn and
+// recycling, safe pile cards too: any pile card can be drawn at any time, where
+// the others lie makes no difference. Drawn once only, just the top card: the
+// taps to reach another would pass cards by for good.
 void send_safe_cards_home(Position& p, int cardsDrawn, bool recycling, std::uint32_t rules, std::vector<Move>& via) {
     if (!(rules & kRuleSafeCardsHome)) return;
-    for (bool moved = true; moved;) {
-        moved = false;
+    for (;;) {
         const Heights heights(p);
-        for (int c = 0; c < kColumns && !moved; ++c) {
+        std::uint64_t ready = 0;  // each suit's next card, when safe
+        for (int s = 0; s < 4; ++s)
+            if (heights.h[s] < 13 && heights.safe(s * 13 + heights.h[s])) ready |= 1ULL << (s * 13 + heights.h[s]);
+        if (!ready) return;
+        Move m;
+        int taps = 0, at = -1;
+        for (int c = 0; c < kColumns && at < 0; ++c) {
             const Column& col = p.columns[c];
-            if (col.empty()) continue;
-            const int card = col.top();
-            if (!heights.takes(card) || !heights.safe(card)) continue;
-            const Move m{MoveKind::ColumnToFoundation, static_cast<std::uint8_t>(c),
-                         static_cast<std::uint8_t>(p.foundation_for(card)), 1};
-            apply(p, m, 1);
-            via.push_back(m);
-            moved = true;
+            if (col.empty() || !(ready >> col.top() & 1)) continue;
+            m = Move{MoveKind::ColumnToFoundation, static_cast<std::uint8_t>(c),
+                     static_cast<std::uint8_t>(p.foundation_for(col.top())), 1};
+            at = c;
         }
-        if (moved || cardsDrawn != 1) continue;
-        for (int i = 0; i < p.pileSize && !moved; ++i) {
-            const int card = p.pile[i];
-            if (!heights.takes(card) || !heights.safe(card)) continue;
-            // Taps to bring it on top: on through the stock, or round again.
-            int taps;
-            if (i + 1 > p.drawn) {
-                taps = i + 1 - p.drawn;
-            } else if (recycling) {
-                taps = (p.pileSize - p.drawn) + 1 + (i + 1);
-            } else {
-                continue;
-            }
-            for (int t = 0; t < taps; ++t) via.push_back(Move{});
+        for (int i = 0; i < p.pileSize && at < 0 && cardsDrawn == 1; ++i) {
+            if (!(ready >> p.pile[i] & 1)) continue;
+            taps = taps_to_top(p.drawn, p.pileSize, i, recycling);
+            if (taps < 0 || (!recycling && taps > 0)) continue;
+            m = Move{MoveKind::WasteToFoundation, 0, static_cast<std::uint8_t>(p.foundation_for(p.pile[i])), 1};
             p.drawn = static_cast<std::uint8_t>(i + 1);
-            const Move m{MoveKind::WasteToFoundation, 0, static_cast<std::uint8_t>(p.foundation_for(card)), 1};
-            apply(p, m, 1);
-            via.push_back(m);
-            moved = true;
+            at = i;
         }
+        if (at < 0) return;
+        for (int t = 0; t < taps; ++t) via.push_back(Move{});
+        apply(p, m, 1);
+        via.push_back(m);
     }
 }
 
@@ -273,17 +281,103 @@ bool is_dead(const Position& p) {
     return stuck != 0;
 }
 
-// The columns (in any order) and the cards left in the pile; how many of them
-// are drawn is kept beside the key (SeenTable). Parts that a step left alone
-// keep the hashes of the parent's.
-struct Key {
-    std::array<std::uint64_t, kColumns> column{};
-    std::uint64_t pile = 0;
+// The key of a position: its columns as what lies on each card, the lowest card
+// of each column with how many face-down cards lie under it (a column's face-down
+// cards never change, so those tell them), and the cards left in the pile; how
+// many of those are drawn is kept beside the key (SeenTable). Columns without
+// face-down cards count in any order.
+//
+// With twins alike, two twins (cards of the same rank and colour) that both lie
+// face up in the columns count as holding their two runs either way round:
+// swapping those runs over changes nothing until one of the twins goes home, and
+// then a split brings the run it holds over to the other one first. The runs
+// swap over as a whole, so each pair is put in order on its own: the lower card
+// takes the lower of the two guests.
+//
+// Keys are 64-bit sums of random words, so two positions share one by chance:
+// among n positions about n^2 / 2^65 pairs do. The table holds at most
+// kTableCapBytes / 16 / 2 = 2^22 positions: a shared key there about once in
+// 2 million searches, and even then the position taken for another one loses a
+// win only if it alone led to one.
+class Key {
+public:
+    explicit Key(const Position& p) {
+        for (int c = 0; c < kColumns; ++c) column_[c] = of_column(p.columns[c], c);
+        pile_ = of_pile(p);
+    }
+    // After `moves` from the parent's position: the columns they left alone keep their words.
+    Key(const Key& parent, const Position& p, const std::vector<Move>& moves) : Key(parent) {
+        unsigned columns = 0;
+        bool pile = false;
+        for (const Move& m : moves) {
+            switch (m.kind) {
+                case MoveKind::Draw: break;
+                case MoveKind::ColumnToFoundation: columns |= 1u << m.from; break;
+                case MoveKind::ColumnToColumn: columns |= 1u << m.from | 1u << m.to; break;
+                case MoveKind::WasteToFoundation: pile = true; break;
+                case MoveKind::WasteToColumn: pile = true; columns |= 1u << m.to; break;
+                case MoveKind::FoundationToColumn: columns |= 1u << m.to; break;
+            }
+        }
+        for (; columns; columns &= columns - 1) {
+            const int c = std::countr_zero(columns);
+            column_[c] = of_column(p.columns[c], c);
+        }
+        if (pile) pile_ = of_pile(p);
+    }
 
-    static std::uint64_t of_column(const Column& col) {
-        std::uint64_t c = kZobrist.hidden[col.hidden];
-        for (int i = 0; i < col.size; ++i) c ^= kZobrist.card[i][col.cards[i]];
-        return mix(c);
+    std::uint64_t value(bool twins) const {
+        std::uint64_t z = pile_, faceUp = 0, guest0 = 0, guest1 = 0;
+        for (const Part& part : column_) {
+            z ^= part.z;
+            faceUp |= part.faceUp;
+            guest0 |= part.guest0;
+            guest1 |= part.guest1;
+        }
+        if (twins) {
+            // Bit b < 26 stands for the pair b, b + 26 (clubs and spades, diamonds and hearts).
+            constexpr std::uint64_t kLow = (1ULL << 26) - 1;
+            const std::uint64_t both = faceUp & (faceUp >> 26) & kLow;
+            const std::uint64_t low0 = guest0 & kLow, low1 = guest1 & kLow;
+            const std::uint64_t high0 = guest0 >> 26 & kLow, high1 = guest1 >> 26 & kLow;
+            // Out of order: the lower card holds a guest and the higher none, or guest 1 against guest 0.
+            const std::uint64_t highNone = ~(high0 | high1);
+            for (std::uint64_t swap = both & (((low0 | low1) & highNone) | (low1 & high0)); swap; swap &= swap - 1) {
+                const int lo = std::countr_zero(swap), hi = lo + 26;
+                const int gLo = guest_code(low0, low1, lo), gHi = guest_code(high0, high1, lo);
+                z ^= word(lo, gLo) ^ word(hi, gHi) ^ word(lo, gHi) ^ word(hi, gLo);
+            }
+        }
+        return mix(z);
+    }
+
+private:
+    struct Part {
+        std::uint64_t z = 0;                   // its words
+        std::uint64_t faceUp = 0;              // its face-up cards
+        std::uint64_t guest0 = 0, guest1 = 0;  // its cards holding their first or their second guest
+    };
+
+    // 0 none, 1 the first guest (clubs or diamonds), 2 the second.
+    static int guest_code(std::uint64_t first, std::uint64_t second, int bit) {
+        return (first >> bit & 1) ? 1 : (second >> bit & 1) ? 2 : 0;
+    }
+    static std::uint64_t word(int card, int guest) { return guest ? kZobrist.guest[card][guest - 1] : 0; }
+
+    static Part of_column(const Column& col, int c) {
+        Part part;
+        if (col.empty()) return part;
+        const int h = col.hidden;
+        part.z = h ? kZobrist.onHidden[c][h][col.cards[h]] : kZobrist.bottom[col.cards[h]];
+        for (int i = h; i < col.size; ++i) {
+            const int card = col.cards[i];
+            part.faceUp |= 1ULL << card;
+            if (i + 1 == col.size) break;
+            const int second = suit_of(col.cards[i + 1]) >> 1;  // suits 0, 1 first; 2, 3 second
+            (second ? part.guest1 : part.guest0) |= 1ULL << card;
+            part.z ^= kZobrist.guest[card][second];
+        }
+        return part;
     }
     static std::uint64_t of_pile(const Position& p) {
         std::uint64_t mask = 0;
@@ -291,79 +385,73 @@ struct Key {
         return mix(mask ^ 0xD1CE0000ULL);
     }
 
-    explicit Key(const Position& p) {
-        for (int c = 0; c < kColumns; ++c) column[c] = of_column(p.columns[c]);
-        pile = of_pile(p);
-    }
-    // A column changes only at its end, so within one step an equal length,
-    // face-down count and last card mean equal contents.
-    Key(const Key& parent, const Position& from, const Position& p) : Key(parent) {
-        for (int c = 0; c < kColumns; ++c) {
-            const Column& a = from.columns[c];
-            const Column& b = p.columns[c];
-            if (a.size != b.size || a.hidden != b.hidden || (b.size && a.top() != b.top()))
-                column[c] = of_column(b);
-        }
-        if (from.pileSize != p.pileSize) pile = of_pile(p);
-    }
-    std::uint64_t value() const {
-        std::uint64_t h = 0;
-        for (std::uint64_t c : column) h += c;  // a sum: the order of the columns does not count
-        return h ^ pile;
-    }
+    std::array<Part, kColumns> column_;
+    std::uint64_t pile_ = 0;
 };
 
 struct Frame {
     Position pos;
     Key key{Position{}};
     std::vector<Step> steps;
-    std::size_t next = 0;  // the step to try next; the one before leads to the next frame
+    std::vector<Part> parts;  // the steps' game moves
+    std::size_t next = 0;     // the step to try next; the one before leads to the next frame
     // Where each step leads, and whether that was new when the frame was made.
     std::vector<Position> kids;
     std::vector<Key> kidKeys;
+    std::vector<std::uint64_t> kidValues;
     std::vector<std::uint8_t> fresh;
 };
 
+// The steps tried from a position: every legal move except those the rules cut,
+// and a move that only serves others together with each run of moves it serves.
 class Generator {
 public:
     Generator(const Position& p, int cardsDrawn, bool recycling, std::uint32_t rules)
         : p_(p), k_(cardsDrawn), recycling_(recycling), rules_(rules), heights_(p) {}
 
-    void run(std::vector<Step>& out) {
-        out.clear();
+    void run(std::vector<Step>& steps, std::vector<Part>& parts) {
+        steps_ = &steps;
+        parts_ = &parts;
+        steps.clear();
+        parts.clear();
         scan();
-        to_foundations(out);
-        between_columns(out);
-        from_pile_to_columns(out);
-        from_foundations(out);
+        to_foundations();
+        between_columns();
+        from_pile();
+        from_foundations();
         // Few steps: an insertion sort, stable, without the merge sort's buffer.
-        for (std::size_t i = 1; i < out.size(); ++i)
-            for (std::size_t j = i; j > 0 && out[j - 1].score < out[j].score; --j) std::swap(out[j - 1], out[j]);
+        for (std::size_t i = 1; i < steps.size(); ++i)
+            for (std::size_t j = i; j > 0 && steps[j - 1].score < steps[j].score; --j) std::swap(steps[j - 1], steps[j]);
     }
 
 private:
+    struct Reach {
+        std::uint8_t drawn, taps;
+    };
+
+    // Pile cards put out one onto the other in one column, and what is left of the pile.
+    struct Chain {
+        Part parts[kCards];
+        int count = 0;
+        int taps = 0;
+        std::uint8_t pile[kCards];
+        int pileSize = 0, drawn = 0;
+    };
+
     void reach(int drawn, int taps) {
         if (drawn <= 0 || reached_[drawn]) return;
         reached_[drawn] = true;
         reach_[reachCount_++] = {static_cast<std::uint8_t>(drawn), static_cast<std::uint8_t>(taps)};
-        reachable_ |= 1ULL << p_.pile[drawn - 1];
-        if (k_ > 1 && is_king(p_.pile[drawn - 1])) king_waiting_ = true;
     }
 
     void scan() {
-        std::fill(std::begin(columnOf_), std::end(columnOf_), -1);
         std::fill(std::begin(endOf_), std::end(endOf_), -1);
         for (int c = 0; c < kColumns; ++c) {
             const Column& col = p_.columns[c];
             if (col.empty()) {
                 if (firstEmpty_ < 0) firstEmpty_ = c;
-                continue;
-            }
-            endOf_[col.top()] = static_cast<std::int8_t>(c);
-            for (int i = col.hidden; i < col.size; ++i) columnOf_[col.cards[i]] = static_cast<std::int8_t>(c);
-            if (col.hidden > 0) {
-                waiting_ |= 1ULL << col.cards[col.hidden];
-                if (is_king(col.cards[col.hidden])) king_waiting_ = true;
+            } else {
+                endOf_[col.top()] = static_cast<std::int8_t>(c);
             }
         }
         // Which drawn cards taps can bring to the top, and at how many taps.
@@ -382,53 +470,27 @@ private:
                 reach(cur, ++taps);
             }
         }
-        // Taking a card out of the pile changes which cards taps reach when
-        // three are drawn; with one drawn any pile card can be played later,
-        // so it needs a place only to hold a card that needs one in turn.
-        if (k_ > 1) waiting_ |= reachable_;
-        auto close = [&](std::uint64_t base) {
-            std::uint64_t needs = 0;
-            for (int r = 0; r < 13; ++r)
-                for (int s = 0; s < 4; ++s) {
-                    const int card = s * 13 + r;
-                    if (!((base | reachable_) >> card & 1)) continue;
-                    // A card that can go home needs no place, unless it holds one that does.
-                    bool need = (base >> card & 1) && !heights_.takes(card);
-                    for (int gs = (s & 1) ^ 1; !need && r > 0 && gs < 4; gs += 2) need = needs >> (gs * 13 + r - 1) & 1;
-                    if (need) needs |= 1ULL << card;
-                }
-            return needs;
-        };
-        std::uint64_t needs = close(waiting_);
-        for (int s = 0; s < 4; ++s)
-            if ((reachable_ & needs) >> (s * 13 + 12) & 1) king_waiting_ = true;
-        // A column of one run waits for a place when a king could use the column.
-        if (king_waiting_) {
-            for (const Column& col : p_.columns)
-                if (col.size && col.hidden == 0 && !is_king(col.cards[0])) waiting_ |= 1ULL << col.cards[0];
-            needs = close(waiting_);
-        }
-        waiting_ = needs;
     }
 
-    // `guest` waits for a place (it would turn a card up or empty a column for a
-    // king by moving, or it can be drawn, or it holds such a card) and could go
-    // on a card in column `to`.
-    bool guest_available(int guest, int to) const { return (waiting_ >> guest & 1) && columnOf_[guest] != to; }
-    // Either card of the rank below and the other colour waits to go on `card`.
-    bool could_hold(int card, int exceptCard, int to) const {
-        if (is_ace(card)) return false;
-        const int r = rank_of(card) - 1;
-        for (int s = 0; s < 4; ++s) {
-            if (((s & 1) != 0) == is_red(card)) continue;
-            const int g = s * 13 + r;
-            if (g != exceptCard && guest_available(g, to)) return true;
-        }
-        return false;
+    bool uses(Rule rule) const { return (rules_ & rule) != 0; }
+
+    static Part part(MoveKind kind, int from, int to, int count = 1, int drawn = 0, int taps = 0) {
+        return Part{Move{kind, static_cast<std::uint8_t>(from), static_cast<std::uint8_t>(to),
+                         static_cast<std::uint8_t>(count)},
+                    static_cast<std::uint8_t>(drawn), static_cast<std::uint8_t>(taps)};
     }
+
+    void add(const Part* first, int count, std::initializer_list<Part> more, int score) {
+        steps_->push_back({static_cast<std::uint32_t>(parts_->size()),
+                           static_cast<std::uint8_t>(count + more.size()), static_cast<std::int16_t>(score)});
+        parts_->insert(parts_->end(), first, first + count);
+        parts_->insert(parts_->end(), more);
+    }
+    void add(std::initializer_list<Part> parts, int score) { add(nullptr, 0, parts, score); }
 
     // The columns `card` may go to, in column order: those ending in one of its
-    // two hosts, and for a king with `intoEmpty` the first empty one.
+    // two hosts, and for a king with `intoEmpty` the first empty one (empty
+    // columns are all alike).
     int places(int card, bool intoEmpty, int (&out)[3]) const {
         int n = 0;
         if (is_king(card)) {
@@ -442,209 +504,169 @@ private:
         return n;
     }
 
-    bool uses(Rule rule) const { return (rules_ & rule) != 0; }
+    int foundation_top(int f) const { return p_.foundationSuit[f] * 13 + p_.foundationSize[f] - 1; }
 
-    Move move(MoveKind kind, int from, int to, int count = 1) const {
-        return Move{kind, static_cast<std::uint8_t>(from), static_cast<std::uint8_t>(to),
-                    static_cast<std::uint8_t>(count)};
-    }
-
-    void to_foundations(std::vector<Step>& out) const {
+    void to_foundations() {
         for (int c = 0; c < kColumns; ++c) {
             const Column& col = p_.columns[c];
             if (!col.empty() && heights_.takes(col.top()))
-                out.push_back({move(MoveKind::ColumnToFoundation, c, p_.foundation_for(col.top())), 0, 0, 1000});
+                add({part(MoveKind::ColumnToFoundation, c, p_.foundation_for(col.top()))}, 1000);
         }
         for (int i = 0; i < reachCount_; ++i) {
             const int card = p_.pile[reach_[i].drawn - 1];
             if (heights_.takes(card))
-                out.push_back({move(MoveKind::WasteToFoundation, 0, p_.foundation_for(card)), reach_[i].drawn,
-                               reach_[i].taps, static_cast<std::int16_t>(900 - reach_[i].taps)});
+                add({part(MoveKind::WasteToFoundation, 0, p_.foundation_for(card), 1, reach_[i].drawn, reach_[i].taps)},
+                    900 - reach_[i].taps);
         }
     }
 
-    void between_columns(std::vector<Step>& out) const {
+    void between_columns() {
         for (int s = 0; s < kColumns; ++s) {
             const Column& col = p_.columns[s];
             for (int i = col.hidden; i < col.size; ++i) {
                 const int head = col.cards[i];
                 const int count = col.size - i;
-                std::int16_t score;
-                if (i == col.hidden && col.hidden > 0) {
-                    score = static_cast<std::int16_t>(700 + col.hidden);  // turns a card up
-                } else if (i == 0) {
-                    if (is_king(head)) continue;  // into another empty column: the same position
-                    if (!uses(kRuleEmptyColumnForKing)) {
-                        score = 300;
-                    } else {
-                        // An empty column serves only a king, so a king moves in at
-                        // once; while a column is empty this can wait.
-                        if (firstEmpty_ >= 0 || !king_waiting_) continue;
-                        int to[3];
-                        for (int j = 0, n = places(head, false, to); j < n; ++j)
-                            if (to[j] != s) kings_into(s, move(MoveKind::ColumnToColumn, s, to[j], count), out);
-                        continue;
-                    }
-                } else if (!uses(kRuleSplitOnlyForHome)) {
-                    score = 100;
-                } else {
-                    // Splitting a run matters only when the card it uncovers
-                    // goes home (the card the run goes onto takes just what the
-                    // uncovered card would take), so it goes home at once.
-                    const int uncovered = col.cards[i - 1];
-                    if (!heights_.takes(uncovered)) continue;
-                    const Move home = move(MoveKind::ColumnToFoundation, s, p_.foundation_for(uncovered));
-                    int to[3];
-                    for (int j = 0, n = places(head, true, to); j < n; ++j) {
-                        if (to[j] == s) continue;
-                        Step step{home, 0, 0, 500};
-                        step.hasBefore = true;
-                        step.before = move(MoveKind::ColumnToColumn, s, to[j], count);
-                        out.push_back(step);
-                    }
-                    continue;
-                }
                 if (is_king(head)) {
-                    if (firstEmpty_ >= 0)
-                        out.push_back({move(MoveKind::ColumnToColumn, s, firstEmpty_, count), 0, 0,
-                                       static_cast<std::int16_t>(score - 10)});
+                    // A king lies lowest in its run; at the bottom of its column
+                    // it has nothing to gain by moving.
+                    if (i > 0 && firstEmpty_ >= 0)
+                        add({part(MoveKind::ColumnToColumn, s, firstEmpty_, count)}, 690 + col.hidden);
                     continue;
                 }
+                if (i > col.hidden) {
+                    split_for_home(s, i);
+                    if (uses(kRuleSplitOnlyForHome)) continue;
+                }
+                // Turning a card up first; emptying a column next; splitting a run last.
+                const int score = i > col.hidden ? 100 : i == 0 ? 300 : 700 + col.hidden;
                 int to[3];
                 for (int j = 0, n = places(head, false, to); j < n; ++j)
-                    if (to[j] != s) out.push_back({move(MoveKind::ColumnToColumn, s, to[j], count), 0, 0, score});
+                    if (to[j] != s) add({part(MoveKind::ColumnToColumn, s, to[j], count)}, score);
             }
         }
     }
 
-    // Each waiting king into column `emptied`, right after `emptying`.
-    void kings_into(int emptied, const Move& emptying, std::vector<Step>& out) const {
-        for (int c = 0; c < kColumns; ++c) {
-            const Column& col = p_.columns[c];
-            if (c == emptied || col.hidden == 0 || !is_king(col.cards[col.hidden])) continue;
-            // The king's run takes along the emptying run when that went onto it.
-            const int count = col.size - col.hidden + (emptying.to == c ? emptying.count : 0);
-            Step step{move(MoveKind::ColumnToColumn, c, emptied, count), 0, 0,
-                      static_cast<std::int16_t>(450 + col.hidden)};
-            step.hasBefore = true;
-            step.before = emptying;
-            out.push_back(step);
-        }
-        for (int i = 0; i < reachCount_; ++i) {
-            const int card = p_.pile[reach_[i].drawn - 1];
-            if (!is_king(card) || (k_ == 1 && uses(kRulePileCardWithGuest) && !could_hold(card, -1, emptied)))
-                continue;
-            Step step{move(MoveKind::WasteToColumn, 0, emptied), reach_[i].drawn, reach_[i].taps,
-                      static_cast<std::int16_t>(400 - reach_[i].taps)};
-            step.hasBefore = true;
-            step.before = emptying;
-            out.push_back(step);
-        }
+    // Part of a run can only go onto the twin of the card it uncovers (the card
+    // of the same rank and colour, the one other card that takes it). What lies
+    // on two twins can be swapped over at any time without changing anything
+    // else, and it only matters which one holds it when one of them goes home.
+    // So a win that splits the run here also wins by leaving it until a twin is
+    // about to go home, then moving it off that twin: a split with the card it
+    // uncovers going home at once, the one split the rule keeps. Twins alike
+    // in the table's keys need this step, whatever the rule: a split alone
+    // leads to a position with the key of the one it comes from.
+    void split_for_home(int s, int i, const Part* before = nullptr, int count = 0, int to = -1, int score = 500) {
+        const Column& col = p_.columns[s];
+        const int uncovered = col.cards[i - 1];
+        if (!heights_.takes(uncovered)) return;
+        const Part home = part(MoveKind::ColumnToFoundation, s, p_.foundation_for(uncovered));
+        int places[3], n = 1;
+        places[0] = to;
+        if (to < 0) n = this->places(col.cards[i], false, places);
+        for (int j = 0; j < n; ++j)
+            if (places[j] != s)
+                add(before, count, {part(MoveKind::ColumnToColumn, s, places[j], col.size - i), home}, score);
     }
 
-    void from_pile_to_columns(std::vector<Step>& out) const {
+    void from_pile() {
+        const bool chained = k_ == 1 && recycling_ && uses(kRulePileCardWithGuest);
         for (int i = 0; i < reachCount_; ++i) {
-            const int card = p_.pile[reach_[i].drawn - 1];
-            const auto score = static_cast<std::int16_t>(600 - reach_[i].taps);
-            // With one card drawn every pile card stays within reach, so taking
-            // one out only matters when a card is waiting to go on it.
+            const Reach r = reach_[i];
+            const int card = p_.pile[r.drawn - 1];
             int to[3];
             for (int j = 0, n = places(card, true, to); j < n; ++j) {
-                const int d = to[j];
-                const Move m = move(MoveKind::WasteToColumn, 0, d);
-                if (k_ > 1 || !uses(kRulePileCardWithGuest))
-                    out.push_back({m, reach_[i].drawn, reach_[i].taps, score});
-                else
-                    guests_onto(card, d, m, reach_[i].drawn, reach_[i].taps, 400 - reach_[i].taps, out);
-            }
-        }
-    }
-
-    // A card comes back from a foundation only to hold a card waiting for a place.
-    void from_foundations(std::vector<Step>& out) const {
-        for (int f = 0; f < kFoundations; ++f) {
-            if (p_.foundationSize[f] == 0) continue;
-            const int card = p_.foundationSuit[f] * 13 + p_.foundationSize[f] - 1;
-            if (uses(kRuleSafeCardsHome) && heights_.safe(card)) continue;  // it would go straight back
-            int to[3];
-            for (int j = 0, n = places(card, true, to); j < n; ++j) {
-                const Move m = move(MoveKind::FoundationToColumn, f, to[j]);
-                if (uses(kRuleFoundationCardWithGuest))
-                    guests_onto(card, to[j], m, 0, 0, 0, out);
-                else
-                    out.push_back({m, 0, 0, 50});
-            }
-        }
-    }
-
-    // `first` puts `host` at the end of column `to`, only so that a card waiting
-    // for a place can go on it: each such card goes on it at once.
-    void guests_onto(int host, int to, const Move& first, int firstDrawn, int firstTaps, int bonus,
-                     std::vector<Step>& out) const {
-        if (is_ace(host)) return;
-        bool alone = false;
-        for (int gs = 0; gs < 4; ++gs) {
-            if (((gs & 1) != 0) == is_red(host)) continue;
-            const int guest = gs * 13 + rank_of(host) - 1;
-            if (!guest_available(guest, to)) continue;
-            Step step;
-            if (columnOf_[guest] >= 0) {
-                const Column& col = p_.columns[columnOf_[guest]];
-                int at = col.hidden;
-                while (col.cards[at] != guest) ++at;
-                step = Step{move(MoveKind::ColumnToColumn, columnOf_[guest], to, col.size - at), 0, 0,
-                            200 + bonus + col.hidden};
-            } else {
-                if (from_pile(first)) {
-                    // A second card from the pile: its taps would count from the
-                    // first one's place; `first` goes alone and the guest follows.
-                    if (!alone) out.push_back({first, firstDrawn, firstTaps, 150 + bonus});
-                    alone = true;
+                const Part first = part(MoveKind::WasteToColumn, 0, to[j], 1, r.drawn, r.taps);
+                if (!chained) {
+                    add({first}, 600 - r.taps);
                     continue;
                 }
-                int r = 0;
-                while (p_.pile[reach_[r].drawn - 1] != guest) ++r;
-                step = Step{move(MoveKind::WasteToColumn, 0, to), reach_[r].drawn, reach_[r].taps,
-                            150 + bonus - reach_[r].taps};
+                Chain chain;
+                chain.parts[0] = first;
+                chain.count = 1;
+                chain.taps = r.taps;
+                chain.drawn = r.drawn - 1;
+                for (int c = 0; c < p_.pileSize; ++c)
+                    if (c != r.drawn - 1) chain.pile[chain.pileSize++] = p_.pile[c];
+                pile_chain(chain, card, to[j]);
             }
-            step.hasBefore = true;
-            step.before = first;
-            step.beforeDrawn = static_cast<std::uint8_t>(firstDrawn);
-            step.beforeTaps = static_cast<std::uint8_t>(firstTaps);
-            out.push_back(step);
         }
     }
 
-    struct Reach {
-        std::uint8_t drawn, taps;
-    };
+    // With one card drawn and recycling, any pile card can be drawn at any time,
+    // whatever else lies in the pile: taking one out only matters to the card
+    // that then goes onto it. A win that plays a pile card to a column earlier
+    // also wins by playing it just before that card comes (or by sending it home
+    // from the pile if none comes). So a pile card goes out only together with
+    // the next card onto it, and that one must use it: a run that turns a card
+    // up or empties a column, a foundation card, a split with the card it
+    // uncovers going home (a split alone only swaps runs between twins), or
+    // another pile card, which in turn goes with the card that uses it.
+    void pile_chain(const Chain& chain, int top, int to) {
+        if (is_ace(top)) return;  // nothing goes on an ace
+        const int score = 400 - chain.taps;
+        for (int c = 0; c < kColumns; ++c) {
+            const Column& col = p_.columns[c];
+            if (c == to || col.empty()) continue;
+            for (int i = col.hidden; i < col.size; ++i) {
+                if (!fits_on(col.cards[i], top)) continue;
+                const Part onto = part(MoveKind::ColumnToColumn, c, to, col.size - i);
+                if (i == col.hidden)
+                    add(chain.parts, chain.count, {onto}, score + col.hidden);
+                else
+                    split_for_home(c, i, chain.parts, chain.count, to, score);
+                break;  // one card of a rank in a run
+            }
+        }
+        for (int f = 0; f < kFoundations; ++f)
+            if (p_.foundationSize[f] && fits_on(foundation_top(f), top))
+                add(chain.parts, chain.count, {part(MoveKind::FoundationToColumn, f, to)}, score - 100);
+        for (int i = 0; i < chain.pileSize; ++i) {
+            if (!fits_on(chain.pile[i], top)) continue;
+            Chain next = chain;
+            const int taps = taps_to_top(chain.drawn, chain.pileSize, i, true);
+            next.parts[next.count++] = part(MoveKind::WasteToColumn, 0, to, 1, i + 1, taps);
+            next.taps += taps;
+            next.drawn = i;
+            std::copy(chain.pile + i + 1, chain.pile + chain.pileSize, next.pile + i);
+            --next.pileSize;
+            pile_chain(next, chain.pile[i], to);
+        }
+    }
+
+    void from_foundations() {
+        for (int f = 0; f < kFoundations; ++f) {
+            if (p_.foundationSize[f] == 0) continue;
+            const int card = foundation_top(f);
+            if (uses(kRuleSafeCardsHome) && heights_.safe(card)) continue;  // it would go straight back
+            int to[3];
+            for (int j = 0, n = places(card, true, to); j < n; ++j)
+                add({part(MoveKind::FoundationToColumn, f, to[j])}, 50);
+        }
+    }
 
     const Position& p_;
     const int k_;
     const bool recycling_;
     const std::uint32_t rules_;
     const Heights heights_;
+    std::vector<Step>* steps_ = nullptr;
+    std::vector<Part>* parts_ = nullptr;
     int firstEmpty_ = -1;
-    bool king_waiting_ = false;    // a king could move into an empty column
-    std::uint64_t waiting_ = 0;     // cards that would gain by a new place in a column
-    std::uint64_t reachable_ = 0;   // pile cards taps can bring to the top
-    std::int8_t columnOf_[kCards] = {};
     std::int8_t endOf_[kCards] = {};  // the column a card ends, or -1
     bool reached_[kCards + 1] = {};
     Reach reach_[kCards];
     int reachCount_ = 0;
 };
 
-void apply_one(Position& p, const Move& m, int drawnAfterTaps, int taps, int cardsDrawn, std::vector<Move>& via) {
-    for (int t = 0; t < taps; ++t) via.push_back(Move{});
-    if (from_pile(m)) p.drawn = static_cast<std::uint8_t>(drawnAfterTaps);  // where the taps leave the pile
-    apply(p, m, cardsDrawn);
-    via.push_back(m);
+void apply_part(Position& p, const Part& part, int cardsDrawn, std::vector<Move>& via) {
+    for (int t = 0; t < part.taps; ++t) via.push_back(Move{});
+    if (from_pile(part.move)) p.drawn = part.drawn;  // where the taps leave the pile
+    apply(p, part.move, cardsDrawn);
+    via.push_back(part.move);
 }
 
-void apply_step(Position& p, const Step& step, int cardsDrawn, std::vector<Move>& via) {
-    if (step.hasBefore) apply_one(p, step.before, step.beforeDrawn, step.beforeTaps, cardsDrawn, via);
-    apply_one(p, step.move, step.drawnAfterTaps, step.taps, cardsDrawn, via);
+void apply_step(Position& p, const Frame& f, const Step& step, int cardsDrawn, std::vector<Move>& via) {
+    for (std::uint32_t i = step.first; i < step.first + step.count; ++i) apply_part(p, f.parts[i], cardsDrawn, via);
 }
 
 }  // namespace
@@ -663,9 +685,8 @@ const char* to_string(Rule rule) {
         case kRuleSafeCardsHome: return "safe cards home";
         case kRuleDeadStart: return "dead start";
         case kRuleSplitOnlyForHome: return "split only for home";
-        case kRuleEmptyColumnForKing: return "empty column for a king";
         case kRulePileCardWithGuest: return "pile card with a guest";
-        case kRuleFoundationCardWithGuest: return "foundation card with a guest";
+        case kRuleTwinsAlike: return "twins alike";
     }
     return "?";
 }
@@ -676,6 +697,7 @@ SolveResult solve(const Position& start, const SolverOptions& options) {
     const int k = options.cardsDrawn == 3 ? 3 : 1;
     SolveResult result;
     SeenTable seen(options.maxTableBytes, k, options.recycle);
+    const bool twins = (options.rules & kRuleTwinsAlike) != 0;
 
     auto seconds = [&] { return std::chrono::duration<double>(Clock::now() - began).count(); };
     auto done = [&](Answer answer) {
@@ -692,14 +714,14 @@ SolveResult solve(const Position& start, const SolverOptions& options) {
     if (finish_if_open(frames[0].pos, result.moves)) return done(Answer::Winnable);
     if ((options.rules & kRuleDeadStart) && is_dead(frames[0].pos)) return done(Answer::NotWinnable);
     frames[0].key = Key(frames[0].pos);
-    seen.visit(frames[0].key.value(), frames[0].pos);
+    seen.visit(frames[0].key.value(twins), frames[0].pos);
     result.nodes = 1;
 
     // The moves of the path: each frame's last step taken, with what followed it.
     auto collect = [&](std::size_t last) {
         for (std::size_t i = 0; i <= last; ++i) {
             Position p = frames[i].pos;
-            apply_step(p, frames[i].steps[frames[i].next - 1], k, result.moves);
+            apply_step(p, frames[i], frames[i].steps[frames[i].next - 1], k, result.moves);
             send_safe_cards_home(p, k, options.recycle, options.rules, result.moves);
             if (i == last) finish_if_open(p, result.moves);
         }
@@ -709,26 +731,28 @@ SolveResult solve(const Position& start, const SolverOptions& options) {
     // True when a step wins; it is then the frame's last step taken.
     std::vector<Move> scratch;
     auto expand = [&](Frame& f) {
-        Generator(f.pos, k, options.recycle, options.rules).run(f.steps);
+        Generator(f.pos, k, options.recycle, options.rules).run(f.steps, f.parts);
         f.next = 0;
         const std::size_t n = f.steps.size();
         f.kids.resize(n);
         f.kidKeys.resize(n, f.key);
+        f.kidValues.resize(n);
         f.fresh.resize(n);
         for (std::size_t i = 0; i < n; ++i) {
             Position& kid = f.kids[i];
             kid = f.pos;
             scratch.clear();
-            apply_step(kid, f.steps[i], k, scratch);
+            apply_step(kid, f, f.steps[i], k, scratch);
             send_safe_cards_home(kid, k, options.recycle, options.rules, scratch);
             if (finish_if_open(kid, scratch)) {
                 f.next = i + 1;
                 return true;
             }
-            f.kidKeys[i] = Key(f.key, f.pos, kid);
-            seen.prefetch(f.kidKeys[i].value());
+            f.kidKeys[i] = Key(f.key, kid, scratch);
+            f.kidValues[i] = f.kidKeys[i].value(twins);
+            seen.prefetch(f.kidValues[i]);
         }
-        for (std::size_t i = 0; i < n; ++i) f.fresh[i] = seen.visit(f.kidKeys[i].value(), f.kids[i]);
+        for (std::size_t i = 0; i < n; ++i) f.fresh[i] = seen.visit(f.kidValues[i], f.kids[i]);
         return false;
     };
 
