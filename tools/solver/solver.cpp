@@ -302,44 +302,52 @@ bool is_dead(const Position& p) {
 class Key {
 public:
     explicit Key(const Position& p) {
-        for (int c = 0; c < kColumns; ++c) column_[c] = of_column(p.columns[c], c);
-        pile_ = of_pile(p);
-    }
-    // After `moves` from the parent's position: the columns they left alone keep their words.
-    Key(const Key& parent, const Position& p, const std::vector<Move>& moves) : Key(parent) {
-        unsigned columns = 0;
-        bool pile = false;
-        for (const Move& m : moves) {
-            switch (m.kind) {
-                case MoveKind::Draw: break;
-                case MoveKind::ColumnToFoundation: columns |= 1u << m.from; break;
-                case MoveKind::ColumnToColumn: columns |= 1u << m.from | 1u << m.to; break;
-                case MoveKind::WasteToFoundation: pile = true; break;
-                case MoveKind::WasteToColumn: pile = true; columns |= 1u << m.to; break;
-                case MoveKind::FoundationToColumn: columns |= 1u << m.to; break;
-            }
-        }
-        for (; columns; columns &= columns - 1) {
-            const int c = std::countr_zero(columns);
+        for (int c = 0; c < kColumns; ++c) {
             column_[c] = of_column(p.columns[c], c);
+            sum_ ^= column_[c];
         }
-        if (pile) pile_ = of_pile(p);
+        pile_ = of_pile(p);
+        sum_.z ^= pile_;
     }
 
-    std::uint64_t value(bool twins) const {
-        std::uint64_t z = pile_, faceUp = 0, guest0 = 0, guest1 = 0;
-        for (const Part& part : column_) {
-            z ^= part.z;
-            faceUp |= part.faceUp;
-            guest0 |= part.guest0;
-            guest1 |= part.guest1;
+    std::uint64_t value(bool twins) const { return value_of(sum_, twins); }
+
+    // The value for `p`, which differs from this key's position at most in the
+    // columns of the mask and in the pile when `pile`.
+    std::uint64_t value_after(const Position& p, unsigned columns, bool pile, bool twins) const {
+        Part sum = sum_;
+        for (; columns; columns &= columns - 1) {
+            const int c = std::countr_zero(columns);
+            sum ^= column_[c];
+            sum ^= of_column(p.columns[c], c);
         }
+        if (pile) sum.z ^= pile_ ^ of_pile(p);
+        return value_of(sum, twins);
+    }
+
+private:
+    // The words of some columns, with their face-up cards and those of them
+    // that hold their first or their second guest; columns share no card, so
+    // the parts of several add up by exclusive or.
+    struct Part {
+        std::uint64_t z = 0, faceUp = 0, guest0 = 0, guest1 = 0;
+        Part& operator^=(const Part& o) {
+            z ^= o.z;
+            faceUp ^= o.faceUp;
+            guest0 ^= o.guest0;
+            guest1 ^= o.guest1;
+            return *this;
+        }
+    };
+
+    static std::uint64_t value_of(const Part& sum, bool twins) {
+        std::uint64_t z = sum.z;
         if (twins) {
             // Bit b < 26 stands for the pair b, b + 26 (clubs and spades, diamonds and hearts).
             constexpr std::uint64_t kLow = (1ULL << 26) - 1;
-            const std::uint64_t both = faceUp & (faceUp >> 26) & kLow;
-            const std::uint64_t low0 = guest0 & kLow, low1 = guest1 & kLow;
-            const std::uint64_t high0 = guest0 >> 26 & kLow, high1 = guest1 >> 26 & kLow;
+            const std::uint64_t both = sum.faceUp & (sum.faceUp >> 26) & kLow;
+            const std::uint64_t low0 = sum.guest0 & kLow, low1 = sum.guest1 & kLow;
+            const std::uint64_t high0 = sum.guest0 >> 26 & kLow, high1 = sum.guest1 >> 26 & kLow;
             // Out of order: the lower card holds a guest and the higher none, or guest 1 against guest 0.
             const std::uint64_t highNone = ~(high0 | high1);
             for (std::uint64_t swap = both & (((low0 | low1) & highNone) | (low1 & high0)); swap; swap &= swap - 1) {
@@ -350,13 +358,6 @@ public:
         }
         return mix(z);
     }
-
-private:
-    struct Part {
-        std::uint64_t z = 0;                   // its words
-        std::uint64_t faceUp = 0;              // its face-up cards
-        std::uint64_t guest0 = 0, guest1 = 0;  // its cards holding their first or their second guest
-    };
 
     // 0 none, 1 the first guest (clubs or diamonds), 2 the second.
     static int guest_code(std::uint64_t first, std::uint64_t second, int bit) {
@@ -387,7 +388,25 @@ private:
 
     std::array<Part, kColumns> column_;
     std::uint64_t pile_ = 0;
+    Part sum_;  // of the columns, with the pile's word
 };
+
+// The columns that `moves` changed, and whether they took a card from the pile.
+unsigned changed_columns(const std::vector<Move>& moves, bool& pile) {
+    unsigned columns = 0;
+    pile = false;
+    for (const Move& m : moves) {
+        switch (m.kind) {
+            case MoveKind::Draw: break;
+            case MoveKind::ColumnToFoundation: columns |= 1u << m.from; break;
+            case MoveKind::ColumnToColumn: columns |= 1u << m.from | 1u << m.to; break;
+            case MoveKind::WasteToFoundation: pile = true; break;
+            case MoveKind::WasteToColumn: pile = true; columns |= 1u << m.to; break;
+            case MoveKind::FoundationToColumn: columns |= 1u << m.to; break;
+        }
+    }
+    return columns;
+}
 
 struct Frame {
     Position pos;
@@ -397,8 +416,7 @@ struct Frame {
     std::size_t next = 0;     // the step to try next; the one before leads to the next frame
     // Where each step leads, and whether that was new when the frame was made.
     std::vector<Position> kids;
-    std::vector<Key> kidKeys;
-    std::vector<std::uint64_t> kidValues;
+    std::vector<std::uint64_t> kidKeys;
     std::vector<std::uint8_t> fresh;
 };
 
@@ -735,8 +753,7 @@ SolveResult solve(const Position& start, const SolverOptions& options) {
         f.next = 0;
         const std::size_t n = f.steps.size();
         f.kids.resize(n);
-        f.kidKeys.resize(n, f.key);
-        f.kidValues.resize(n);
+        f.kidKeys.resize(n);
         f.fresh.resize(n);
         for (std::size_t i = 0; i < n; ++i) {
             Position& kid = f.kids[i];
@@ -748,11 +765,12 @@ SolveResult solve(const Position& start, const SolverOptions& options) {
                 f.next = i + 1;
                 return true;
             }
-            f.kidKeys[i] = Key(f.key, kid, scratch);
-            f.kidValues[i] = f.kidKeys[i].value(twins);
-            seen.prefetch(f.kidValues[i]);
+            bool pile = false;
+            const unsigned columns = changed_columns(scratch, pile);
+            f.kidKeys[i] = f.key.value_after(kid, columns, pile, twins);
+            seen.prefetch(f.kidKeys[i]);
         }
-        for (std::size_t i = 0; i < n; ++i) f.fresh[i] = seen.visit(f.kidValues[i], f.kids[i]);
+        for (std::size_t i = 0; i < n; ++i) f.fresh[i] = seen.visit(f.kidKeys[i], f.kids[i]);
         return false;
     };
 
@@ -779,7 +797,7 @@ SolveResult solve(const Position& start, const SolverOptions& options) {
         Frame& parent = frames[depth];
         Frame& child = frames[depth + 1];
         child.pos = parent.kids[i];
-        child.key = parent.kidKeys[i];
+        child.key = Key(child.pos);
         ++depth;
         if (expand(child)) {
             collect(depth);
