@@ -310,10 +310,25 @@ public:
         sum_.z ^= pile_;
     }
 
+    // The key of `p`, which differs from `parent`'s position at most in the
+    // columns of the mask and in the pile when `pile`.
+    Key(const Key& parent, const Position& p, unsigned columns, bool pile) : Key(parent) {
+        for (; columns; columns &= columns - 1) {
+            const int c = std::countr_zero(columns);
+            sum_ ^= column_[c];
+            column_[c] = of_column(p.columns[c], c);
+            sum_ ^= column_[c];
+        }
+        if (pile) {
+            sum_.z ^= pile_;
+            pile_ = of_pile(p);
+            sum_.z ^= pile_;
+        }
+    }
+
     std::uint64_t value(bool twins) const { return value_of(sum_, twins); }
 
-    // The value for `p`, which differs from this key's position at most in the
-    // columns of the mask and in the pile when `pile`.
+    // value() of Key(*this, p, columns, pile), without making it.
     std::uint64_t value_after(const Position& p, unsigned columns, bool pile, bool twins) const {
         Part sum = sum_;
         for (; columns; columns &= columns - 1) {
@@ -417,6 +432,7 @@ struct Frame {
     // Where each step leads, and whether that was new when the frame was made.
     std::vector<Position> kids;
     std::vector<std::uint64_t> kidKeys;
+    std::vector<std::uint8_t> kidChanges;  // the columns its step changed; bit 7: the pile
     std::vector<std::uint8_t> fresh;
 };
 
@@ -501,8 +517,8 @@ private:
     void add(const Part* first, int count, std::initializer_list<Part> more, int score) {
         steps_->push_back({static_cast<std::uint32_t>(parts_->size()),
                            static_cast<std::uint8_t>(count + more.size()), static_cast<std::int16_t>(score)});
-        parts_->insert(parts_->end(), first, first + count);
-        parts_->insert(parts_->end(), more);
+        for (int i = 0; i < count; ++i) parts_->push_back(first[i]);
+        for (const Part& part : more) parts_->push_back(part);
     }
     void add(std::initializer_list<Part> parts, int score) { add(nullptr, 0, parts, score); }
 
@@ -754,6 +770,7 @@ SolveResult solve(const Position& start, const SolverOptions& options) {
         const std::size_t n = f.steps.size();
         f.kids.resize(n);
         f.kidKeys.resize(n);
+        f.kidChanges.resize(n);
         f.fresh.resize(n);
         for (std::size_t i = 0; i < n; ++i) {
             Position& kid = f.kids[i];
@@ -768,6 +785,7 @@ SolveResult solve(const Position& start, const SolverOptions& options) {
             bool pile = false;
             const unsigned columns = changed_columns(scratch, pile);
             f.kidKeys[i] = f.key.value_after(kid, columns, pile, twins);
+            f.kidChanges[i] = static_cast<std::uint8_t>(columns | (pile ? 0x80 : 0));
             seen.prefetch(f.kidKeys[i]);
         }
         for (std::size_t i = 0; i < n; ++i) f.fresh[i] = seen.visit(f.kidKeys[i], f.kids[i]);
@@ -797,7 +815,8 @@ SolveResult solve(const Position& start, const SolverOptions& options) {
         Frame& parent = frames[depth];
         Frame& child = frames[depth + 1];
         child.pos = parent.kids[i];
-        child.key = Key(child.pos);
+        const std::uint8_t changes = parent.kidChanges[i];
+        child.key = Key(parent.key, child.pos, changes & 0x7F, (changes & 0x80) != 0);
         ++depth;
         if (expand(child)) {
             collect(depth);
