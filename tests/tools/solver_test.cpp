@@ -69,6 +69,12 @@ const char* const kRunOverToItsTwin =
     // seven of spades, and each seven covers what the other one needs.
     "T0: 8h 8d 6s | 7c 6h; T1: 5h | 7s; T2: Kc Qd Jc Td 9c; T3: Ks Qh Js Th 9s; T4: Kd Qc Jd Tc 9d;"
     "T5: Kh Qs Jh Ts 9h; F0: 6c; F1: 5s; F2: 4h; F3: 7d; P: 8c 8s 7h";
+const char* const kFoundationChain =
+    // The three of diamonds needs a black four, and both are home: the five of
+    // hearts comes back onto the six of spades (the hearts above it first) and
+    // the four of clubs onto it.
+    "T0: 5d 2d | 3d; T1: 6s; T2: Kc Qh Jc Th 9c 8h 7c 6h; T3: Ks Qd Js Td 9s 8d 7s 6d;"
+    "T4: Kh Qc Jh Tc 9h 8c 7h; T5: Kd Qs Jd Ts 9d 8s 7d; F0: 4c; F1: 5s; F2: 5h; F3: Ad; P: 4d 5c 6c";
 const char* const kDrawnOnce =
     // The ace of diamonds could go home at once, but reaching it would bury the
     // six of hearts under the five of clubs, which can only go onto it.
@@ -147,6 +153,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"DealLostThreeDrawn", "", kLostAfterSearch, 3, Answer::NotWinnable},
                       Case{"RunOverToItsTwinOneDrawn", kRunOverToItsTwin, {}, 1, Answer::Winnable},
                       Case{"RunOverToItsTwinThreeDrawn", kRunOverToItsTwin, {}, 3, Answer::Winnable},
+                      Case{"FoundationChainOneDrawn", kFoundationChain, {}, 1, Answer::Winnable, true},
+                      Case{"FoundationChainThreeDrawn", kFoundationChain, {}, 3, Answer::Winnable, true},
                       Case{"SafePileCardDrawnOnce", kDrawnOnce, {}, 1, Answer::Winnable, false, 0, true},
                       Case{"PileCardHoldsALaterCard", "", kPileCardHoldsALaterCard, 1, Answer::Winnable},
                       Case{"FoundationTwoDeep", "", kFoundationTwoDeep, 1, Answer::Winnable, true},

@@ -32,7 +32,29 @@ struct Zobrist {
 };
 const Zobrist kZobrist;
 
-bool from_pile(const Move& m) { return m.kind == MoveKind::WasteToColumn || m.kind == MoveKind::WasteToFoundation; }
+// Ranks, suits, the cards that may lie on a card in a column (its guests, the
+// other colour's next lower cards) and those it may lie on (its hosts), -1 for
+// none, by table: the search asks for them millions of times a second.
+struct CardTable {
+    std::uint8_t rank[kCards], suit[kCards];
+    std::int8_t guest[kCards][2], host[kCards][2];
+    CardTable() {
+        for (int card = 0; card < kCards; ++card) {
+            rank[card] = static_cast<std::uint8_t>(rank_of(card));
+            suit[card] = static_cast<std::uint8_t>(suit_of(card));
+            int guests = 0, hosts = 0;
+            guest[card][0] = guest[card][1] = host[card][0] = host[card][1] = -1;
+            for (int other = 0; other < kCards; ++other) {
+                if (fits_on(other, card)) guest[card][guests++] = static_cast<std::int8_t>(other);
+                if (fits_on(card, other)) host[card][hosts++] = static_cast<std::int8_t>(other);
+            }
+        }
+    }
+    bool is_guest(int card, int host) const { return guest[host][0] == card || guest[host][1] == card; }
+};
+const CardTable kCard;
+
+bool plays_from_pile(const Move& m) { return m.kind == MoveKind::WasteToColumn || m.kind == MoveKind::WasteToFoundation; }
 
 // One game move of a search step, after its taps on the pile.
 struct Part {
@@ -140,11 +162,12 @@ private:
 
 struct Heights {
     int h[4] = {0, 0, 0, 0};
+    Heights() = default;
     explicit Heights(const Position& p) {
         for (int f = 0; f < kFoundations; ++f)
             if (p.foundationSize[f]) h[p.foundationSuit[f]] = p.foundationSize[f];
     }
-    bool takes(int card) const { return h[suit_of(card)] == rank_of(card); }
+    bool takes(int card) const { return h[kCard.suit[card]] == kCard.rank[card]; }
     // Safe: home are all the cards that could come to lie on this one in a
     // column, or on those in turn (the other colour's below its rank, its own
     // colour's two or more below it), and its own suit below it. An ace counts as
@@ -153,7 +176,7 @@ struct Heights {
     // of those cards; no other card can lie on one of them, so every other move
     // stays legal.
     bool safe(int card) const {
-        const int r = rank_of(card), s = suit_of(card);
+        const int r = kCard.rank[card], s = kCard.suit[card];
         if (r <= 1) return true;
         return h[s ^ 1] >= r && h[s ^ 3] >= r && h[s ^ 2] >= r - 1;
     }
@@ -166,28 +189,39 @@ int taps_to_top(int drawn, int size, int index, bool recycling) {
     return recycling ? (size - drawn) + 1 + (index + 1) : -1;
 }
 
-// Safe cards at the ends of the columns go home. With one card drawn and
-// recycling, safe pile cards too: any pile card can be drawn at any time, where
-// the others lie makes no difference. Drawn once only, just the top card: the
-// taps to reach another would pass cards by for good.
-void send_safe_cards_home(Position& p, int cardsDrawn, bool recycling, std::uint32_t rules, std::vector<Move>& via) {
-    if (!(rules & kRuleSafeCardsHome)) return;
+// Cards that go home at once after every step:
+//  - safe cards at the ends of the columns; with one card drawn and recycling,
+//    safe pile cards too: any pile card can be drawn at any time, where the
+//    others lie makes no difference. Drawn once only, just the top card: the
+//    taps to reach another would pass cards by for good.
+//  - (kRuleHomeFromHost) a card at the end of a column that lies on a face-up
+//    card, or a king alone in its column: it can come straight back there from
+//    its foundation, so the position with it home reaches the other one in a
+//    move. Foundation cards then come back only with what uses them (uses_of).
+void send_cards_home(Position& p, int cardsDrawn, bool recycling, std::uint32_t rules, std::vector<Move>& via) {
+    const bool safe = (rules & kRuleSafeCardsHome) != 0, fromHost = (rules & kRuleHomeFromHost) != 0;
+    if (!safe && !fromHost) return;
     for (;;) {
         const Heights heights(p);
-        std::uint64_t ready = 0;  // each suit's next card, when safe
-        for (int s = 0; s < 4; ++s)
-            if (heights.h[s] < 13 && heights.safe(s * 13 + heights.h[s])) ready |= 1ULL << (s * 13 + heights.h[s]);
-        if (!ready) return;
+        std::uint64_t next = 0, ready = 0;  // each suit's next card; those of them that are safe
+        for (int s = 0; s < 4; ++s) {
+            if (heights.h[s] == 13) continue;
+            const int card = s * 13 + heights.h[s];
+            next |= 1ULL << card;
+            if (safe && heights.safe(card)) ready |= 1ULL << card;
+        }
         Move m;
         int taps = 0, at = -1;
         for (int c = 0; c < kColumns && at < 0; ++c) {
             const Column& col = p.columns[c];
-            if (col.empty() || !(ready >> col.top() & 1)) continue;
+            if (col.empty() || !(next >> col.top() & 1)) continue;
+            const bool onHost = col.size - 1 > col.hidden || (col.size == 1 && is_king(col.top()));
+            if (!(ready >> col.top() & 1) && !(fromHost && onHost)) continue;
             m = Move{MoveKind::ColumnToFoundation, static_cast<std::uint8_t>(c),
                      static_cast<std::uint8_t>(p.foundation_for(col.top())), 1};
             at = c;
         }
-        for (int i = 0; i < p.pileSize && at < 0 && cardsDrawn == 1; ++i) {
+        for (int i = 0; i < p.pileSize && at < 0 && cardsDrawn == 1 && ready; ++i) {
             if (!(ready >> p.pile[i] & 1)) continue;
             taps = taps_to_top(p.drawn, p.pileSize, i, recycling);
             if (taps < 0 || (!recycling && taps > 0)) continue;
@@ -389,7 +423,7 @@ private:
             const int card = col.cards[i];
             part.faceUp |= 1ULL << card;
             if (i + 1 == col.size) break;
-            const int second = suit_of(col.cards[i + 1]) >> 1;  // suits 0, 1 first; 2, 3 second
+            const int second = kCard.suit[col.cards[i + 1]] >> 1;  // suits 0, 1 first; 2, 3 second
             (second ? part.guest1 : part.guest0) |= 1ULL << card;
             part.z ^= kZobrist.guest[card][second];
         }
@@ -440,10 +474,12 @@ struct Frame {
 // and a move that only serves others together with each run of moves it serves.
 class Generator {
 public:
-    Generator(const Position& p, int cardsDrawn, bool recycling, std::uint32_t rules)
-        : p_(p), k_(cardsDrawn), recycling_(recycling), rules_(rules), heights_(p) {}
+    Generator(int cardsDrawn, bool recycling, std::uint32_t rules)
+        : k_(cardsDrawn), recycling_(recycling), rules_(rules) {}
 
-    void run(std::vector<Step>& steps, std::vector<Part>& parts) {
+    void run(const Position& p, std::vector<Step>& steps, std::vector<Part>& parts) {
+        pp_ = &p;
+        heights_ = Heights(p);
         steps_ = &steps;
         parts_ = &parts;
         steps.clear();
@@ -463,14 +499,6 @@ private:
         std::uint8_t drawn, taps;
     };
 
-    // Pile cards put out one onto the other in one column, and what is left of the pile.
-    struct Chain {
-        Part parts[kCards];
-        int count = 0;
-        int taps = 0;
-        std::uint8_t pile[kCards];
-        int pileSize = 0, drawn = 0;
-    };
 
     void reach(int drawn, int taps) {
         if (drawn <= 0 || reached_[drawn]) return;
@@ -480,8 +508,11 @@ private:
 
     void scan() {
         std::fill(std::begin(endOf_), std::end(endOf_), -1);
+        std::fill(std::begin(reached_), std::end(reached_), false);
+        firstEmpty_ = -1;
+        reachCount_ = 0;
         for (int c = 0; c < kColumns; ++c) {
-            const Column& col = p_.columns[c];
+            const Column& col = pos().columns[c];
             if (col.empty()) {
                 if (firstEmpty_ < 0) firstEmpty_ = c;
             } else {
@@ -489,8 +520,8 @@ private:
             }
         }
         // Which drawn cards taps can bring to the top, and at how many taps.
-        const int n = p_.pileSize;
-        int cur = p_.drawn, taps = 0;
+        const int n = pos().pileSize;
+        int cur = pos().drawn, taps = 0;
         reach(cur, 0);
         while (cur < n) {
             cur = std::min(cur + k_, n);
@@ -507,6 +538,7 @@ private:
     }
 
     bool uses(Rule rule) const { return (rules_ & rule) != 0; }
+    const Position& pos() const { return *pp_; }
 
     static Part part(MoveKind kind, int from, int to, int count = 1, int drawn = 0, int taps = 0) {
         return Part{Move{kind, static_cast<std::uint8_t>(from), static_cast<std::uint8_t>(to),
@@ -531,32 +563,31 @@ private:
             if (intoEmpty && firstEmpty_ >= 0) out[n++] = firstEmpty_;
             return n;
         }
-        const int r = rank_of(card) + 1;
-        for (int hs = is_red(card) ? 0 : 1; hs < 4; hs += 2)
-            if (const int c = endOf_[hs * 13 + r]; c >= 0) out[n++] = c;
+        for (const int host : kCard.host[card])
+            if (const int c = endOf_[host]; c >= 0) out[n++] = c;
         if (n == 2 && out[0] > out[1]) std::swap(out[0], out[1]);
         return n;
     }
 
-    int foundation_top(int f) const { return p_.foundationSuit[f] * 13 + p_.foundationSize[f] - 1; }
+    int foundation_top(int f) const { return pos().foundationSuit[f] * 13 + pos().foundationSize[f] - 1; }
 
     void to_foundations() {
         for (int c = 0; c < kColumns; ++c) {
-            const Column& col = p_.columns[c];
+            const Column& col = pos().columns[c];
             if (!col.empty() && heights_.takes(col.top()))
-                add({part(MoveKind::ColumnToFoundation, c, p_.foundation_for(col.top()))}, 1000);
+                add({part(MoveKind::ColumnToFoundation, c, pos().foundation_for(col.top()))}, 1000);
         }
         for (int i = 0; i < reachCount_; ++i) {
-            const int card = p_.pile[reach_[i].drawn - 1];
+            const int card = pos().pile[reach_[i].drawn - 1];
             if (heights_.takes(card))
-                add({part(MoveKind::WasteToFoundation, 0, p_.foundation_for(card), 1, reach_[i].drawn, reach_[i].taps)},
+                add({part(MoveKind::WasteToFoundation, 0, pos().foundation_for(card), 1, reach_[i].drawn, reach_[i].taps)},
                     900 - reach_[i].taps);
         }
     }
 
     void between_columns() {
         for (int s = 0; s < kColumns; ++s) {
-            const Column& col = p_.columns[s];
+            const Column& col = pos().columns[s];
             for (int i = col.hidden; i < col.size; ++i) {
                 const int head = col.cards[i];
                 const int count = col.size - i;
@@ -590,10 +621,10 @@ private:
     // in the table's keys need this step, whatever the rule: a split alone
     // leads to a position with the key of the one it comes from.
     void split_for_home(int s, int i, const Part* before = nullptr, int count = 0, int to = -1, int score = 500) {
-        const Column& col = p_.columns[s];
+        const Column& col = pos().columns[s];
         const int uncovered = col.cards[i - 1];
         if (!heights_.takes(uncovered)) return;
-        const Part home = part(MoveKind::ColumnToFoundation, s, p_.foundation_for(uncovered));
+        const Part home = part(MoveKind::ColumnToFoundation, s, pos().foundation_for(uncovered));
         int places[3], n = 1;
         places[0] = to;
         if (to < 0) n = this->places(col.cards[i], false, places);
@@ -603,25 +634,34 @@ private:
     }
 
     void from_pile() {
-        const bool chained = k_ == 1 && recycling_ && uses(kRulePileCardWithGuest);
         for (int i = 0; i < reachCount_; ++i) {
             const Reach r = reach_[i];
-            const int card = p_.pile[r.drawn - 1];
+            const int card = pos().pile[r.drawn - 1];
             int to[3];
             for (int j = 0, n = places(card, true, to); j < n; ++j) {
-                const Part first = part(MoveKind::WasteToColumn, 0, to[j], 1, r.drawn, r.taps);
-                if (!chained) {
-                    add({first}, 600 - r.taps);
+                const Part out = part(MoveKind::WasteToColumn, 0, to[j], 1, r.drawn, r.taps);
+                if (!pile_cards_chained()) {
+                    add({out}, 600 - r.taps);
                     continue;
                 }
-                Chain chain;
-                chain.parts[0] = first;
-                chain.count = 1;
-                chain.taps = r.taps;
-                chain.drawn = r.drawn - 1;
-                for (int c = 0; c < p_.pileSize; ++c)
-                    if (c != r.drawn - 1) chain.pile[chain.pileSize++] = p_.pile[c];
-                pile_chain(chain, card, to[j]);
+                put_out(pos(), 0, out, card, false, 400);
+            }
+        }
+    }
+
+    void from_foundations() {
+        for (int f = 0; f < kFoundations; ++f) {
+            if (pos().foundationSize[f] == 0) continue;
+            const int card = foundation_top(f);
+            if (uses(kRuleSafeCardsHome) && heights_.safe(card)) continue;  // it would go straight back
+            int to[3];
+            for (int j = 0, n = places(card, true, to); j < n; ++j) {
+                const Part out = part(MoveKind::FoundationToColumn, f, to[j]);
+                if (!uses(kRuleHomeFromHost)) {
+                    add({out}, 50);
+                    continue;
+                }
+                put_out(pos(), 0, out, card, true, 50);
             }
         }
     }
@@ -631,60 +671,95 @@ private:
     // that then goes onto it. A win that plays a pile card to a column earlier
     // also wins by playing it just before that card comes (or by sending it home
     // from the pile if none comes). So a pile card goes out only together with
-    // the next card onto it, and that one must use it: a run that turns a card
-    // up or empties a column, a foundation card, a split with the card it
-    // uncovers going home (a split alone only swaps runs between twins), or
-    // another pile card, which in turn goes with the card that uses it.
-    void pile_chain(const Chain& chain, int top, int to) {
-        if (is_ace(top)) return;  // nothing goes on an ace
-        const int score = 400 - chain.taps;
+    // a move that uses it.
+    bool pile_cards_chained() const { return k_ == 1 && recycling_ && uses(kRulePileCardWithGuest); }
+
+    // `out` puts `card` from the pile or `offFoundation` at the end of a column,
+    // with nothing on it, only for a move that uses it: the steps made of the
+    // moves put out so far (the chain), `out` and each such move. `s` is where
+    // the chain leads, after `taps` taps.
+    void put_out(const Position& s, int taps, const Part& out, int card, bool offFoundation, int score) {
+        Position next = s;
+        if (plays_from_pile(out.move)) next.drawn = out.drawn;
+        apply(next, out.move, k_);
+        chain_.push_back(out);
+        uses_of(next, taps + out.taps, card, out.move.to, offFoundation, score);
+        chain_.pop_back();
+    }
+
+    // The steps that go on from the chain with a move that uses `card`: a run that turns a card up or empties a column,
+    // a split with the card it uncovers going home (a split alone only swaps
+    // runs between twins), a pile card, a foundation card, and for a foundation
+    // card the one under it on the foundation coming off too. A pile card (when
+    // pile cards are chained) or a foundation card (when cards go home from
+    // their hosts) put out this way needs a use in turn.
+    void uses_of(const Position& s, int taps, int card, int to, bool offFoundation, int score) {
+        if (is_ace(card)) return;  // nothing goes on an ace, nothing lies under one
+        const Heights heights(s);
+        const int here = score - taps;
+        const Part* chain = chain_.data();
+        const int length = static_cast<int>(chain_.size());
         for (int c = 0; c < kColumns; ++c) {
-            const Column& col = p_.columns[c];
+            const Column& col = s.columns[c];
             if (c == to || col.empty()) continue;
             for (int i = col.hidden; i < col.size; ++i) {
-                if (!fits_on(col.cards[i], top)) continue;
+                if (!kCard.is_guest(col.cards[i], card)) continue;
                 const Part onto = part(MoveKind::ColumnToColumn, c, to, col.size - i);
-                if (i == col.hidden)
-                    add(chain.parts, chain.count, {onto}, score + col.hidden);
-                else
-                    split_for_home(c, i, chain.parts, chain.count, to, score);
+                if (i == col.hidden) {
+                    add(chain, length, {onto}, here + col.hidden);
+                } else if (heights.takes(col.cards[i - 1])) {
+                    const int home = s.foundation_for(col.cards[i - 1]);
+                    add(chain, length, {onto, part(MoveKind::ColumnToFoundation, c, home)}, here);
+                }
                 break;  // one card of a rank in a run
             }
         }
-        for (int f = 0; f < kFoundations; ++f)
-            if (p_.foundationSize[f] && fits_on(foundation_top(f), top))
-                add(chain.parts, chain.count, {part(MoveKind::FoundationToColumn, f, to)}, score - 100);
-        for (int i = 0; i < chain.pileSize; ++i) {
-            if (!fits_on(chain.pile[i], top)) continue;
-            Chain next = chain;
-            const int taps = taps_to_top(chain.drawn, chain.pileSize, i, true);
-            next.parts[next.count++] = part(MoveKind::WasteToColumn, 0, to, 1, i + 1, taps);
-            next.taps += taps;
-            next.drawn = i;
-            std::copy(chain.pile + i + 1, chain.pile + chain.pileSize, next.pile + i);
-            --next.pileSize;
-            pile_chain(next, chain.pile[i], to);
+        if (pile_cards_chained()) {
+            for (int i = 0; i < s.pileSize; ++i) {
+                if (!kCard.is_guest(s.pile[i], card)) continue;
+                const Part onto = part(MoveKind::WasteToColumn, 0, to, 1, i + 1, taps_to_top(s.drawn, s.pileSize, i, true));
+                put_out(s, taps, onto, s.pile[i], false, score);
+            }
+        } else {
+            // Only foundation cards came out before, so the pile is as it was.
+            for (int i = 0; i < reachCount_; ++i) {
+                const Reach r = reach_[i];
+                if (kCard.is_guest(pos().pile[r.drawn - 1], card))
+                    add(chain, length, {part(MoveKind::WasteToColumn, 0, to, 1, r.drawn, r.taps)},
+                        here - r.taps);
+            }
         }
-    }
-
-    void from_foundations() {
         for (int f = 0; f < kFoundations; ++f) {
-            if (p_.foundationSize[f] == 0) continue;
-            const int card = foundation_top(f);
-            if (uses(kRuleSafeCardsHome) && heights_.safe(card)) continue;  // it would go straight back
-            int to[3];
-            for (int j = 0, n = places(card, true, to); j < n; ++j)
-                add({part(MoveKind::FoundationToColumn, f, to[j])}, 50);
+            if (!s.foundationSize[f]) continue;
+            const int top = s.foundationSuit[f] * 13 + s.foundationSize[f] - 1;
+            if (!kCard.is_guest(top, card)) continue;
+            const Part onto = part(MoveKind::FoundationToColumn, f, to);
+            if (!uses(kRuleHomeFromHost)) {
+                add(chain, length, {onto}, here - 100);
+            } else if (!(uses(kRuleSafeCardsHome) && heights.safe(top))) {
+                put_out(s, taps, onto, top, true, score);
+            }
+        }
+        if (!offFoundation || !uses(kRuleHomeFromHost)) return;
+        const int f = s.foundation_of_suit(suit_of(card));
+        if (f < 0) return;
+        const int below = s.foundationSuit[f] * 13 + s.foundationSize[f] - 1;
+        if (uses(kRuleSafeCardsHome) && heights.safe(below)) return;
+        for (int c = 0; c < kColumns; ++c) {
+            const Column& col = s.columns[c];
+            if (col.empty() || !fits_on(below, col.top())) continue;
+            put_out(s, taps, part(MoveKind::FoundationToColumn, f, c), below, true, score);
         }
     }
 
-    const Position& p_;
     const int k_;
     const bool recycling_;
     const std::uint32_t rules_;
-    const Heights heights_;
+    const Position* pp_ = nullptr;  // the position of this run
+    Heights heights_;
     std::vector<Step>* steps_ = nullptr;
     std::vector<Part>* parts_ = nullptr;
+    std::vector<Part> chain_;  // the moves put out so far, each only for the next
     int firstEmpty_ = -1;
     std::int8_t endOf_[kCards] = {};  // the column a card ends, or -1
     bool reached_[kCards + 1] = {};
@@ -694,7 +769,7 @@ private:
 
 void apply_part(Position& p, const Part& part, int cardsDrawn, std::vector<Move>& via) {
     for (int t = 0; t < part.taps; ++t) via.push_back(Move{});
-    if (from_pile(part.move)) p.drawn = part.drawn;  // where the taps leave the pile
+    if (plays_from_pile(part.move)) p.drawn = part.drawn;  // where the taps leave the pile
     apply(p, part.move, cardsDrawn);
     via.push_back(part.move);
 }
@@ -721,6 +796,7 @@ const char* to_string(Rule rule) {
         case kRuleSplitOnlyForHome: return "split only for home";
         case kRulePileCardWithGuest: return "pile card with a guest";
         case kRuleTwinsAlike: return "twins alike";
+        case kRuleHomeFromHost: return "home from a host";
     }
     return "?";
 }
@@ -744,7 +820,7 @@ SolveResult solve(const Position& start, const SolverOptions& options) {
 
     std::vector<Frame> frames(1);
     frames[0].pos = start;
-    send_safe_cards_home(frames[0].pos, k, options.recycle, options.rules, result.moves);
+    send_cards_home(frames[0].pos, k, options.recycle, options.rules, result.moves);
     if (finish_if_open(frames[0].pos, result.moves)) return done(Answer::Winnable);
     if ((options.rules & kRuleDeadStart) && is_dead(frames[0].pos)) return done(Answer::NotWinnable);
     frames[0].key = Key(frames[0].pos);
@@ -756,7 +832,7 @@ SolveResult solve(const Position& start, const SolverOptions& options) {
         for (std::size_t i = 0; i <= last; ++i) {
             Position p = frames[i].pos;
             apply_step(p, frames[i], frames[i].steps[frames[i].next - 1], k, result.moves);
-            send_safe_cards_home(p, k, options.recycle, options.rules, result.moves);
+            send_cards_home(p, k, options.recycle, options.rules, result.moves);
             if (i == last) finish_if_open(p, result.moves);
         }
     };
@@ -764,8 +840,9 @@ SolveResult solve(const Position& start, const SolverOptions& options) {
     // once: most lookups miss the cache, and asked together they overlap.
     // True when a step wins; it is then the frame's last step taken.
     std::vector<Move> scratch;
+    Generator generator(k, options.recycle, options.rules);
     auto expand = [&](Frame& f) {
-        Generator(f.pos, k, options.recycle, options.rules).run(f.steps, f.parts);
+        generator.run(f.pos, f.steps, f.parts);
         f.next = 0;
         const std::size_t n = f.steps.size();
         f.kids.resize(n);
@@ -777,7 +854,7 @@ SolveResult solve(const Position& start, const SolverOptions& options) {
             kid = f.pos;
             scratch.clear();
             apply_step(kid, f, f.steps[i], k, scratch);
-            send_safe_cards_home(kid, k, options.recycle, options.rules, scratch);
+            send_cards_home(kid, k, options.recycle, options.rules, scratch);
             if (finish_if_open(kid, scratch)) {
                 f.next = i + 1;
                 return true;

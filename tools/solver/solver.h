@@ -9,12 +9,14 @@
 // which run. The search tries every legal move but those the rules (Rule below)
 // cut; each rule keeps a win whenever there is one, for the reason given beside
 // it in solver.cpp:
-//  - cards nothing could need go home at once;
+//  - cards nothing could need go home at once, and so does a card that could
+//    come straight back from home to where it lies; a foundation card then
+//    comes back only together with what uses it;
 //  - a start where some cards can never leave their columns is lost;
 //  - part of a run moves onto the other twin only so that the card it
 //    uncovers goes home at once;
-//  - with one card drawn, a pile card goes to a column only with the card that
-//    then goes onto it.
+//  - with one card drawn, a pile card goes to a column only together with a
+//    move that uses it.
 // So "not winnable" is an answer about the game, not about the moves tried;
 // wrong only if two of the positions seen share their 64-bit key by chance (the
 // odds are in solver.cpp).
@@ -38,10 +40,11 @@ enum Rule : std::uint32_t {
     kRuleSafeCardsHome = 1u << 0,      // cards nothing could need go home at once
     kRuleDeadStart = 1u << 1,          // a start whose buried cards can never move is lost
     kRuleSplitOnlyForHome = 1u << 2,   // part of a run moves only so the card it uncovers goes home
-    kRulePileCardWithGuest = 1u << 3,  // one drawn: a pile card goes to a column with a card onto it
+    kRulePileCardWithGuest = 1u << 3,  // one drawn: a pile card goes to a column with what uses it
     kRuleTwinsAlike = 1u << 4,         // runs swapped over between twin cards count as one position
+    kRuleHomeFromHost = 1u << 5,       // a card that could come straight back from home goes home
 };
-inline constexpr std::uint32_t kAllRules = (1u << 5) - 1;
+inline constexpr std::uint32_t kAllRules = (1u << 6) - 1;
 const char* to_string(Rule rule);
 
 // The most the table of positions seen may take; it doubles as it fills, so a
