@@ -75,6 +75,12 @@ const char* const kFoundationChain =
     // the four of clubs onto it.
     "T0: 5d 2d | 3d; T1: 6s; T2: Kc Qh Jc Th 9c 8h 7c 6h; T3: Ks Qd Js Td 9s 8d 7s 6d;"
     "T4: Kh Qc Jh Tc 9h 8c 7h; T5: Kd Qs Jd Ts 9d 8s 7d; F0: 4c; F1: 5s; F2: 5h; F3: Ad; P: 4d 5c 6c";
+const char* const kCascadeHome =
+    // The three of spades needs the four of hearts; sending home every card
+    // that could come straight back buries it under hearts and clubs that
+    // could only come back one across the other.
+    "T0: Ks Qh Js Th 9c 8d 7s 6d 5s 4h; T1: Kh Qc Jd Ts 9h 8s 7d 6s 5d 4s 3d 2s; T3: Kc Qd Jc Td 9s 8h 7c 6h 5c;"
+    "T4: Tc 9d 8c 7h 6c 5h 4c; T5: Qs As 4d 2d | 3s; F0: 3c; F1: 3h; F2: Ad; P: Kd | Jh";
 const char* const kDrawnOnce =
     // The ace of diamonds could go home at once, but reaching it would bury the
     // six of hearts under the five of clubs, which can only go onto it.
@@ -116,22 +122,22 @@ TEST_P(SolverCases, AnswerAndAWinThatReplays) {
     }
 }
 
-// A rule that cut every win shows as a win found with it off; the search with a
-// rule off must still find the wins.
-TEST_P(SolverCases, TheSameAnswerWithEachRuleOff) {
+// A rule that cut every win shows as a win found with it off, and a rule-off
+// search that lost its way as "not winnable" where there is a win. With a rule
+// off a search may stay unknown within the budget, never give the other answer.
+TEST_P(SolverCases, NoOtherAnswerWithEachRuleOff) {
     const Case& c = GetParam();
     const Position start = *c.position ? parse(c.position) : solver::position_from_deal(c.cards);
     for (std::uint32_t rule = 1; rule & solver::kAllRules; rule <<= 1) {
         solver::SolverOptions options = options_for(c);
         options.rules = solver::kAllRules & ~rule;
-        options.maxNodes = 200'000;  // a lost deal may stay unknown with a rule off; it must not be won
+        options.maxNodes = 200'000;
         const solver::SolveResult r = solver::solve(start, options);
         const char* name = solver::to_string(static_cast<solver::Rule>(rule));
-        if (c.answer == Answer::Winnable) {
-            ASSERT_EQ(r.answer, Answer::Winnable) << name;
+        if (r.answer == Answer::Unknown) continue;
+        ASSERT_EQ(r.answer, c.answer) << name << ": " << solver::to_string(r.moves);
+        if (r.answer == Answer::Winnable) {
             EXPECT_TRUE(solver::replay(start, r.moves, c.cardsDrawn).won) << name;
-        } else {
-            EXPECT_NE(r.answer, Answer::Winnable) << name << ": " << solver::to_string(r.moves);
         }
     }
 }
@@ -155,6 +161,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"RunOverToItsTwinThreeDrawn", kRunOverToItsTwin, {}, 3, Answer::Winnable},
                       Case{"FoundationChainOneDrawn", kFoundationChain, {}, 1, Answer::Winnable, true},
                       Case{"FoundationChainThreeDrawn", kFoundationChain, {}, 3, Answer::Winnable, true},
+                      Case{"CascadeHomeOneDrawn", kCascadeHome, {}, 1, Answer::Winnable},
+                      Case{"CascadeHomeThreeDrawn", kCascadeHome, {}, 3, Answer::Winnable},
                       Case{"SafePileCardDrawnOnce", kDrawnOnce, {}, 1, Answer::Winnable, false, 0, true},
                       Case{"PileCardHoldsALaterCard", "", kPileCardHoldsALaterCard, 1, Answer::Winnable},
                       Case{"FoundationTwoDeep", "", kFoundationTwoDeep, 1, Answer::Winnable, true},
@@ -168,6 +176,11 @@ INSTANTIATE_TEST_SUITE_P(
                            deal({6,  36, 29, 44, 48, 4,  0,  7,  47, 10, 21, 30, 43, 20, 23, 51, 31, 28,
                                  50, 40, 45, 26, 12, 32, 22, 35, 49, 17, 33, 38, 24, 5,  2,  14, 46, 16,
                                  8,  19, 18, 11, 37, 27, 3,  25, 42, 39, 41, 34, 13, 1,  15, 9}),
+                           1, Answer::Winnable},
+                      Case{"Seed17Deal219", "",
+                           deal({35, 51, 50, 1,  24, 23, 19, 7,  39, 5,  9,  22, 46, 29, 41, 37, 26, 16,
+                                 14, 28, 10, 13, 31, 11, 36, 27, 21, 47, 4,  12, 8,  20, 48, 25, 34, 0,
+                                 6,  30, 49, 32, 33, 17, 3,  15, 2,  38, 42, 18, 44, 43, 40, 45}),
                            1, Answer::Winnable},
                       Case{"Seed1001Deal225", "",
                            deal({12, 30, 14, 4,  38, 40, 8,  34, 26, 22, 28, 9,  36, 48, 46, 10, 15, 3,

@@ -189,39 +189,28 @@ int taps_to_top(int drawn, int size, int index, bool recycling) {
     return recycling ? (size - drawn) + 1 + (index + 1) : -1;
 }
 
-// Cards that go home at once after every step:
-//  - safe cards at the ends of the columns; with one card drawn and recycling,
-//    safe pile cards too: any pile card can be drawn at any time, where the
-//    others lie makes no difference. Drawn once only, just the top card: the
-//    taps to reach another would pass cards by for good.
-//  - (kRuleHomeFromHost) a card at the end of a column that lies on a face-up
-//    card, or a king alone in its column: it can come straight back there from
-//    its foundation, so the position with it home reaches the other one in a
-//    move. Foundation cards then come back only with what uses them (uses_of).
-void send_cards_home(Position& p, int cardsDrawn, bool recycling, std::uint32_t rules, std::vector<Move>& via) {
-    const bool safe = (rules & kRuleSafeCardsHome) != 0, fromHost = (rules & kRuleHomeFromHost) != 0;
-    if (!safe && !fromHost) return;
+// Safe cards at the ends of the columns go home at once. With one card drawn
+// and recycling, safe pile cards too: any pile card can be drawn at any time,
+// where the others lie makes no difference. Drawn once only, just the top
+// card: the taps to reach another would pass cards by for good.
+void send_safe_cards_home(Position& p, int cardsDrawn, bool recycling, std::uint32_t rules, std::vector<Move>& via) {
+    if (!(rules & kRuleSafeCardsHome)) return;
     for (;;) {
         const Heights heights(p);
-        std::uint64_t next = 0, ready = 0;  // each suit's next card; those of them that are safe
-        for (int s = 0; s < 4; ++s) {
-            if (heights.h[s] == 13) continue;
-            const int card = s * 13 + heights.h[s];
-            next |= 1ULL << card;
-            if (safe && heights.safe(card)) ready |= 1ULL << card;
-        }
+        std::uint64_t ready = 0;  // each suit's next card, when safe
+        for (int s = 0; s < 4; ++s)
+            if (heights.h[s] < 13 && heights.safe(s * 13 + heights.h[s])) ready |= 1ULL << (s * 13 + heights.h[s]);
+        if (!ready) return;
         Move m;
         int taps = 0, at = -1;
         for (int c = 0; c < kColumns && at < 0; ++c) {
             const Column& col = p.columns[c];
-            if (col.empty() || !(next >> col.top() & 1)) continue;
-            const bool onHost = col.size - 1 > col.hidden || (col.size == 1 && is_king(col.top()));
-            if (!(ready >> col.top() & 1) && !(fromHost && onHost)) continue;
+            if (col.empty() || !(ready >> col.top() & 1)) continue;
             m = Move{MoveKind::ColumnToFoundation, static_cast<std::uint8_t>(c),
                      static_cast<std::uint8_t>(p.foundation_for(col.top())), 1};
             at = c;
         }
-        for (int i = 0; i < p.pileSize && at < 0 && cardsDrawn == 1 && ready; ++i) {
+        for (int i = 0; i < p.pileSize && at < 0 && cardsDrawn == 1; ++i) {
             if (!(ready >> p.pile[i] & 1)) continue;
             taps = taps_to_top(p.drawn, p.pileSize, i, recycling);
             if (taps < 0 || (!recycling && taps > 0)) continue;
@@ -640,11 +629,10 @@ private:
             int to[3];
             for (int j = 0, n = places(card, true, to); j < n; ++j) {
                 const Part out = part(MoveKind::WasteToColumn, 0, to[j], 1, r.drawn, r.taps);
-                if (!pile_cards_chained()) {
+                if (pile_cards_chained())
+                    put_out(pos(), 0, out, card, 400);
+                else
                     add({out}, 600 - r.taps);
-                    continue;
-                }
-                put_out(pos(), 0, out, card, false, 400);
             }
         }
     }
@@ -655,14 +643,8 @@ private:
             const int card = foundation_top(f);
             if (uses(kRuleSafeCardsHome) && heights_.safe(card)) continue;  // it would go straight back
             int to[3];
-            for (int j = 0, n = places(card, true, to); j < n; ++j) {
-                const Part out = part(MoveKind::FoundationToColumn, f, to[j]);
-                if (!uses(kRuleHomeFromHost)) {
-                    add({out}, 50);
-                    continue;
-                }
-                put_out(pos(), 0, out, card, true, 50);
-            }
+            for (int j = 0, n = places(card, true, to); j < n; ++j)
+                add({part(MoveKind::FoundationToColumn, f, to[j])}, 50);
         }
     }
 
@@ -674,27 +656,24 @@ private:
     // a move that uses it.
     bool pile_cards_chained() const { return k_ == 1 && recycling_ && uses(kRulePileCardWithGuest); }
 
-    // `out` puts `card` from the pile or `offFoundation` at the end of a column,
-    // with nothing on it, only for a move that uses it: the steps made of the
-    // moves put out so far (the chain), `out` and each such move. `s` is where
-    // the chain leads, after `taps` taps.
-    void put_out(const Position& s, int taps, const Part& out, int card, bool offFoundation, int score) {
+    // `out` puts pile card `card` at the end of a column only for a move that
+    // uses it: the steps made of the pile cards put out so far (the chain),
+    // `out` and each such move. `s` is where the chain leads, after `taps` taps.
+    void put_out(const Position& s, int taps, const Part& out, int card, int score) {
         Position next = s;
-        if (plays_from_pile(out.move)) next.drawn = out.drawn;
+        next.drawn = out.drawn;
         apply(next, out.move, k_);
         chain_.push_back(out);
-        uses_of(next, taps + out.taps, card, out.move.to, offFoundation, score);
+        uses_of(next, taps + out.taps, card, out.move.to, score);
         chain_.pop_back();
     }
 
-    // The steps that go on from the chain with a move that uses `card`: a run that turns a card up or empties a column,
-    // a split with the card it uncovers going home (a split alone only swaps
-    // runs between twins), a pile card, a foundation card, and for a foundation
-    // card the one under it on the foundation coming off too. A pile card (when
-    // pile cards are chained) or a foundation card (when cards go home from
-    // their hosts) put out this way needs a use in turn.
-    void uses_of(const Position& s, int taps, int card, int to, bool offFoundation, int score) {
-        if (is_ace(card)) return;  // nothing goes on an ace, nothing lies under one
+    // The steps that go on from the chain with a move that uses `card`: a run
+    // that turns a card up or empties a column, a split with the card it
+    // uncovers going home (a split alone only swaps runs between twins), a
+    // foundation card, or another pile card, which then needs a use in turn.
+    void uses_of(const Position& s, int taps, int card, int to, int score) {
+        if (is_ace(card)) return;  // nothing goes on an ace
         const Heights heights(s);
         const int here = score - taps;
         const Part* chain = chain_.data();
@@ -714,41 +693,13 @@ private:
                 break;  // one card of a rank in a run
             }
         }
-        if (pile_cards_chained()) {
-            for (int i = 0; i < s.pileSize; ++i) {
-                if (!kCard.is_guest(s.pile[i], card)) continue;
-                const Part onto = part(MoveKind::WasteToColumn, 0, to, 1, i + 1, taps_to_top(s.drawn, s.pileSize, i, true));
-                put_out(s, taps, onto, s.pile[i], false, score);
-            }
-        } else {
-            // Only foundation cards came out before, so the pile is as it was.
-            for (int i = 0; i < reachCount_; ++i) {
-                const Reach r = reach_[i];
-                if (kCard.is_guest(pos().pile[r.drawn - 1], card))
-                    add(chain, length, {part(MoveKind::WasteToColumn, 0, to, 1, r.drawn, r.taps)},
-                        here - r.taps);
-            }
-        }
-        for (int f = 0; f < kFoundations; ++f) {
-            if (!s.foundationSize[f]) continue;
-            const int top = s.foundationSuit[f] * 13 + s.foundationSize[f] - 1;
-            if (!kCard.is_guest(top, card)) continue;
-            const Part onto = part(MoveKind::FoundationToColumn, f, to);
-            if (!uses(kRuleHomeFromHost)) {
-                add(chain, length, {onto}, here - 100);
-            } else if (!(uses(kRuleSafeCardsHome) && heights.safe(top))) {
-                put_out(s, taps, onto, top, true, score);
-            }
-        }
-        if (!offFoundation || !uses(kRuleHomeFromHost)) return;
-        const int f = s.foundation_of_suit(suit_of(card));
-        if (f < 0) return;
-        const int below = s.foundationSuit[f] * 13 + s.foundationSize[f] - 1;
-        if (uses(kRuleSafeCardsHome) && heights.safe(below)) return;
-        for (int c = 0; c < kColumns; ++c) {
-            const Column& col = s.columns[c];
-            if (col.empty() || !fits_on(below, col.top())) continue;
-            put_out(s, taps, part(MoveKind::FoundationToColumn, f, c), below, true, score);
+        for (int f = 0; f < kFoundations; ++f)
+            if (s.foundationSize[f] && kCard.is_guest(s.foundationSuit[f] * 13 + s.foundationSize[f] - 1, card))
+                add(chain, length, {part(MoveKind::FoundationToColumn, f, to)}, here - 100);
+        for (int i = 0; i < s.pileSize; ++i) {
+            if (!kCard.is_guest(s.pile[i], card)) continue;
+            const Part onto = part(MoveKind::WasteToColumn, 0, to, 1, i + 1, taps_to_top(s.drawn, s.pileSize, i, true));
+            put_out(s, taps, onto, s.pile[i], score);
         }
     }
 
@@ -796,7 +747,6 @@ const char* to_string(Rule rule) {
         case kRuleSplitOnlyForHome: return "split only for home";
         case kRulePileCardWithGuest: return "pile card with a guest";
         case kRuleTwinsAlike: return "twins alike";
-        case kRuleHomeFromHost: return "home from a host";
     }
     return "?";
 }
@@ -820,7 +770,7 @@ SolveResult solve(const Position& start, const SolverOptions& options) {
 
     std::vector<Frame> frames(1);
     frames[0].pos = start;
-    send_cards_home(frames[0].pos, k, options.recycle, options.rules, result.moves);
+    send_safe_cards_home(frames[0].pos, k, options.recycle, options.rules, result.moves);
     if (finish_if_open(frames[0].pos, result.moves)) return done(Answer::Winnable);
     if ((options.rules & kRuleDeadStart) && is_dead(frames[0].pos)) return done(Answer::NotWinnable);
     frames[0].key = Key(frames[0].pos);
@@ -832,7 +782,7 @@ SolveResult solve(const Position& start, const SolverOptions& options) {
         for (std::size_t i = 0; i <= last; ++i) {
             Position p = frames[i].pos;
             apply_step(p, frames[i], frames[i].steps[frames[i].next - 1], k, result.moves);
-            send_cards_home(p, k, options.recycle, options.rules, result.moves);
+            send_safe_cards_home(p, k, options.recycle, options.rules, result.moves);
             if (i == last) finish_if_open(p, result.moves);
         }
     };
@@ -854,7 +804,7 @@ SolveResult solve(const Position& start, const SolverOptions& options) {
             kid = f.pos;
             scratch.clear();
             apply_step(kid, f, f.steps[i], k, scratch);
-            send_cards_home(kid, k, options.recycle, options.rules, scratch);
+            send_safe_cards_home(kid, k, options.recycle, options.rules, scratch);
             if (finish_if_open(kid, scratch)) {
                 f.next = i + 1;
                 return true;

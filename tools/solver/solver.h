@@ -9,9 +9,7 @@
 // which run. The search tries every legal move but those the rules (Rule below)
 // cut; each rule keeps a win whenever there is one, for the reason given beside
 // it in solver.cpp:
-//  - cards nothing could need go home at once, and so does a card that could
-//    come straight back from home to where it lies; a foundation card then
-//    comes back only together with what uses it;
+//  - cards nothing could need go home at once;
 //  - a start where some cards can never leave their columns is lost;
 //  - part of a run moves onto the other twin only so that the card it
 //    uncovers goes home at once;
@@ -42,9 +40,8 @@ enum Rule : std::uint32_t {
     kRuleSplitOnlyForHome = 1u << 2,   // part of a run moves only so the card it uncovers goes home
     kRulePileCardWithGuest = 1u << 3,  // one drawn: a pile card goes to a column with what uses it
     kRuleTwinsAlike = 1u << 4,         // runs swapped over between twin cards count as one position
-    kRuleHomeFromHost = 1u << 5,       // a card that could come straight back from home goes home
 };
-inline constexpr std::uint32_t kAllRules = (1u << 6) - 1;
+inline constexpr std::uint32_t kAllRules = (1u << 5) - 1;
 const char* to_string(Rule rule);
 
 // The most the table of positions seen may take; it doubles as it fills, so a
