@@ -19,7 +19,7 @@ std::uint64_t mix(std::uint64_t x) {
 struct Zobrist {
     std::uint64_t onHidden[kColumns][kColumnCapacity][kCards];  // a run's lowest card on that column's face-down cards
     std::uint64_t bottom[kCards];                               // the lowest card of a column without face-down cards
-    std::uint64_t guest[kCards][2];                             // which of its two guests lies on a card
+    std::uint64_t guest[kCards][2];  // which of its two guests lies on a card (twins alike: b, b + 26 share row b)
     Zobrist() {
         std::uint64_t s = 0x5eed0f7ab1e5ULL;
         for (auto& column : onHidden)
@@ -193,13 +193,21 @@ int taps_to_top(int drawn, int size, int index, bool recycling) {
 // and recycling, safe pile cards too: any pile card can be drawn at any time,
 // where the others lie makes no difference. Drawn once only, just the top
 // card: the taps to reach another would pass cards by for good.
-void send_safe_cards_home(Position& p, int cardsDrawn, bool recycling, std::uint32_t rules, std::vector<Move>& via) {
+// Each suit's next card, when it is safe.
+std::uint64_t safe_next_cards(const Position& p) {
+    const Heights heights(p);
+    std::uint64_t ready = 0;
+    for (int s = 0; s < 4; ++s)
+        if (heights.h[s] < 13 && heights.safe(s * 13 + heights.h[s])) ready |= 1ULL << (s * 13 + heights.h[s]);
+    return ready;
+}
+
+// `ready`: safe_next_cards(p) when known, else ~0.
+void send_safe_cards_home(Position& p, int cardsDrawn, bool recycling, std::uint32_t rules, std::vector<Move>& via,
+                          std::uint64_t ready = ~0ULL) {
     if (!(rules & kRuleSafeCardsHome)) return;
-    for (;;) {
-        const Heights heights(p);
-        std::uint64_t ready = 0;  // each suit's next card, when safe
-        for (int s = 0; s < 4; ++s)
-            if (heights.h[s] < 13 && heights.safe(s * 13 + heights.h[s])) ready |= 1ULL << (s * 13 + heights.h[s]);
+    for (;; ready = ~0ULL) {
+        if (ready == ~0ULL) ready = safe_next_cards(p);
         if (!ready) return;
         Move m;
         int taps = 0, at = -1;
@@ -313,9 +321,10 @@ bool is_dead(const Position& p) {
 // With twins alike, two twins (cards of the same rank and colour) that both lie
 // face up in the columns count as holding their two runs either way round:
 // swapping those runs over changes nothing until one of the twins goes home, and
-// then a split brings the run it holds over to the other one first. The runs
-// swap over as a whole, so each pair is put in order on its own: the lower card
-// takes the lower of the two guests.
+// then a split brings the run it holds over to the other one first. Twins share
+// their two guests and never hold the same one, so when they share the words
+// for "holds its first guest" and "holds its second", the key cannot tell which
+// of them holds which.
 //
 // Keys are 64-bit sums of random words, so two positions share one by chance:
 // among n positions about n^2 / 2^65 pairs do. The table holds at most
@@ -324,13 +333,13 @@ bool is_dead(const Position& p) {
 // win only if it alone led to one.
 class Key {
 public:
-    explicit Key(const Position& p) {
+    Key(const Position& p, bool twins) : twins_(twins) {
         for (int c = 0; c < kColumns; ++c) {
             column_[c] = of_column(p.columns[c], c);
             sum_ ^= column_[c];
         }
         pile_ = of_pile(p);
-        sum_.z ^= pile_;
+        sum_ ^= pile_;
     }
 
     // The key of `p`, which differs from `parent`'s position at most in the
@@ -343,80 +352,36 @@ public:
             sum_ ^= column_[c];
         }
         if (pile) {
-            sum_.z ^= pile_;
+            sum_ ^= pile_;
             pile_ = of_pile(p);
-            sum_.z ^= pile_;
+            sum_ ^= pile_;
         }
     }
 
-    std::uint64_t value(bool twins) const { return value_of(sum_, twins); }
+    std::uint64_t value() const { return mix(sum_); }
 
     // value() of Key(*this, p, columns, pile), without making it.
-    std::uint64_t value_after(const Position& p, unsigned columns, bool pile, bool twins) const {
-        Part sum = sum_;
+    std::uint64_t value_after(const Position& p, unsigned columns, bool pile) const {
+        std::uint64_t sum = sum_;
         for (; columns; columns &= columns - 1) {
             const int c = std::countr_zero(columns);
-            sum ^= column_[c];
-            sum ^= of_column(p.columns[c], c);
+            sum ^= column_[c] ^ of_column(p.columns[c], c);
         }
-        if (pile) sum.z ^= pile_ ^ of_pile(p);
-        return value_of(sum, twins);
+        if (pile) sum ^= pile_ ^ of_pile(p);
+        return mix(sum);
     }
 
 private:
-    // The words of some columns, with their face-up cards and those of them
-    // that hold their first or their second guest; columns share no card, so
-    // the parts of several add up by exclusive or.
-    struct Part {
-        std::uint64_t z = 0, faceUp = 0, guest0 = 0, guest1 = 0;
-        Part& operator^=(const Part& o) {
-            z ^= o.z;
-            faceUp ^= o.faceUp;
-            guest0 ^= o.guest0;
-            guest1 ^= o.guest1;
-            return *this;
-        }
-    };
-
-    static std::uint64_t value_of(const Part& sum, bool twins) {
-        std::uint64_t z = sum.z;
-        if (twins) {
-            // Bit b < 26 stands for the pair b, b + 26 (clubs and spades, diamonds and hearts).
-            constexpr std::uint64_t kLow = (1ULL << 26) - 1;
-            const std::uint64_t both = sum.faceUp & (sum.faceUp >> 26) & kLow;
-            const std::uint64_t low0 = sum.guest0 & kLow, low1 = sum.guest1 & kLow;
-            const std::uint64_t high0 = sum.guest0 >> 26 & kLow, high1 = sum.guest1 >> 26 & kLow;
-            // Out of order: the lower card holds a guest and the higher none, or guest 1 against guest 0.
-            const std::uint64_t highNone = ~(high0 | high1);
-            for (std::uint64_t swap = both & (((low0 | low1) & highNone) | (low1 & high0)); swap; swap &= swap - 1) {
-                const int lo = std::countr_zero(swap), hi = lo + 26;
-                const int gLo = guest_code(low0, low1, lo), gHi = guest_code(high0, high1, lo);
-                z ^= word(lo, gLo) ^ word(hi, gHi) ^ word(lo, gHi) ^ word(hi, gLo);
-            }
-        }
-        return mix(z);
-    }
-
-    // 0 none, 1 the first guest (clubs or diamonds), 2 the second.
-    static int guest_code(std::uint64_t first, std::uint64_t second, int bit) {
-        return (first >> bit & 1) ? 1 : (second >> bit & 1) ? 2 : 0;
-    }
-    static std::uint64_t word(int card, int guest) { return guest ? kZobrist.guest[card][guest - 1] : 0; }
-
-    static Part of_column(const Column& col, int c) {
-        Part part;
-        if (col.empty()) return part;
+    std::uint64_t of_column(const Column& col, int c) const {
+        if (col.empty()) return 0;
         const int h = col.hidden;
-        part.z = h ? kZobrist.onHidden[c][h][col.cards[h]] : kZobrist.bottom[col.cards[h]];
-        for (int i = h; i < col.size; ++i) {
+        std::uint64_t z = h ? kZobrist.onHidden[c][h][col.cards[h]] : kZobrist.bottom[col.cards[h]];
+        for (int i = h; i + 1 < col.size; ++i) {
             const int card = col.cards[i];
-            part.faceUp |= 1ULL << card;
-            if (i + 1 == col.size) break;
             const int second = kCard.suit[col.cards[i + 1]] >> 1;  // suits 0, 1 first; 2, 3 second
-            (second ? part.guest1 : part.guest0) |= 1ULL << card;
-            part.z ^= kZobrist.guest[card][second];
+            z ^= kZobrist.guest[twins_ ? card % 26 : card][second];
         }
-        return part;
+        return z;
     }
     static std::uint64_t of_pile(const Position& p) {
         std::uint64_t mask = 0;
@@ -424,9 +389,10 @@ private:
         return mix(mask ^ 0xD1CE0000ULL);
     }
 
-    std::array<Part, kColumns> column_;
+    std::array<std::uint64_t, kColumns> column_{};
     std::uint64_t pile_ = 0;
-    Part sum_;  // of the columns, with the pile's word
+    std::uint64_t sum_ = 0;  // of the columns, with the pile's word
+    bool twins_;
 };
 
 // The columns that `moves` changed, and whether they took a card from the pile.
@@ -448,7 +414,7 @@ unsigned changed_columns(const std::vector<Move>& moves, bool& pile) {
 
 struct Frame {
     Position pos;
-    Key key{Position{}};
+    Key key{Position{}, false};
     std::vector<Step> steps;
     std::vector<Part> parts;  // the steps' game moves
     std::size_t next = 0;     // the step to try next; the one before leads to the next frame
@@ -497,6 +463,7 @@ private:
 
     void scan() {
         std::fill(std::begin(endOf_), std::end(endOf_), -1);
+        std::fill(std::begin(columnOf_), std::end(columnOf_), -1);
         std::fill(std::begin(reached_), std::end(reached_), false);
         firstEmpty_ = -1;
         reachCount_ = 0;
@@ -506,6 +473,10 @@ private:
                 if (firstEmpty_ < 0) firstEmpty_ = c;
             } else {
                 endOf_[col.top()] = static_cast<std::int8_t>(c);
+                for (int i = col.hidden; i < col.size; ++i) {
+                    columnOf_[col.cards[i]] = static_cast<std::int8_t>(c);
+                    rowOf_[col.cards[i]] = static_cast<std::int8_t>(i);
+                }
             }
         }
         // Which drawn cards taps can bring to the top, and at how many taps.
@@ -574,28 +545,30 @@ private:
         }
     }
 
+    // Runs onto the ends of the columns, found from the two guests of each end.
     void between_columns() {
         for (int s = 0; s < kColumns; ++s) {
+            // A king lies lowest in its run; at the bottom of its column it has
+            // nothing to gain by moving.
             const Column& col = pos().columns[s];
-            for (int i = col.hidden; i < col.size; ++i) {
-                const int head = col.cards[i];
-                const int count = col.size - i;
-                if (is_king(head)) {
-                    // A king lies lowest in its run; at the bottom of its column
-                    // it has nothing to gain by moving.
-                    if (i > 0 && firstEmpty_ >= 0)
-                        add({part(MoveKind::ColumnToColumn, s, firstEmpty_, count)}, 690 + col.hidden);
-                    continue;
-                }
+            if (firstEmpty_ >= 0 && col.hidden > 0 && is_king(col.cards[col.hidden]))
+                add({part(MoveKind::ColumnToColumn, s, firstEmpty_, col.size - col.hidden)}, 690 + col.hidden);
+        }
+        for (int t = 0; t < kColumns; ++t) {
+            const Column& target = pos().columns[t];
+            if (target.empty()) continue;
+            for (const int head : kCard.guest[target.top()]) {
+                if (head < 0 || columnOf_[head] < 0 || columnOf_[head] == t) continue;
+                const int s = columnOf_[head], i = rowOf_[head];
+                const Column& col = pos().columns[s];
+                const Part onto = part(MoveKind::ColumnToColumn, s, t, col.size - i);
                 if (i > col.hidden) {
-                    split_for_home(s, i);
-                    if (uses(kRuleSplitOnlyForHome)) continue;
+                    split_for_home(s, i, nullptr, 0, t);
+                    if (!uses(kRuleSplitOnlyForHome)) add({onto}, 100);
+                } else {
+                    // Turning a card up first; emptying a column next.
+                    add({onto}, i == 0 ? 300 : 700 + col.hidden);
                 }
-                // Turning a card up first; emptying a column next; splitting a run last.
-                const int score = i > col.hidden ? 100 : i == 0 ? 300 : 700 + col.hidden;
-                int to[3];
-                for (int j = 0, n = places(head, false, to); j < n; ++j)
-                    if (to[j] != s) add({part(MoveKind::ColumnToColumn, s, to[j], count)}, score);
             }
         }
     }
@@ -712,7 +685,9 @@ private:
     std::vector<Part>* parts_ = nullptr;
     std::vector<Part> chain_;  // the moves put out so far, each only for the next
     int firstEmpty_ = -1;
-    std::int8_t endOf_[kCards] = {};  // the column a card ends, or -1
+    std::int8_t endOf_[kCards] = {};     // the column a card ends, or -1
+    std::int8_t columnOf_[kCards] = {};  // the column of a face-up card, or -1
+    std::int8_t rowOf_[kCards] = {};     // and its place in it
     bool reached_[kCards + 1] = {};
     Reach reach_[kCards];
     int reachCount_ = 0;
@@ -773,8 +748,8 @@ SolveResult solve(const Position& start, const SolverOptions& options) {
     send_safe_cards_home(frames[0].pos, k, options.recycle, options.rules, result.moves);
     if (finish_if_open(frames[0].pos, result.moves)) return done(Answer::Winnable);
     if ((options.rules & kRuleDeadStart) && is_dead(frames[0].pos)) return done(Answer::NotWinnable);
-    frames[0].key = Key(frames[0].pos);
-    seen.visit(frames[0].key.value(twins), frames[0].pos);
+    frames[0].key = Key(frames[0].pos, twins);
+    seen.visit(frames[0].key.value(), frames[0].pos);
     result.nodes = 1;
 
     // The moves of the path: each frame's last step taken, with what followed it.
@@ -793,6 +768,7 @@ SolveResult solve(const Position& start, const SolverOptions& options) {
     Generator generator(k, options.recycle, options.rules);
     auto expand = [&](Frame& f) {
         generator.run(f.pos, f.steps, f.parts);
+        const std::uint64_t ready = safe_next_cards(f.pos);
         f.next = 0;
         const std::size_t n = f.steps.size();
         f.kids.resize(n);
@@ -804,14 +780,18 @@ SolveResult solve(const Position& start, const SolverOptions& options) {
             kid = f.pos;
             scratch.clear();
             apply_step(kid, f, f.steps[i], k, scratch);
-            send_safe_cards_home(kid, k, options.recycle, options.rules, scratch);
+            bool foundations = false;
+            for (const Move& m : scratch)
+                foundations |= m.kind == MoveKind::ColumnToFoundation || m.kind == MoveKind::WasteToFoundation ||
+                               m.kind == MoveKind::FoundationToColumn;
+            send_safe_cards_home(kid, k, options.recycle, options.rules, scratch, foundations ? ~0ULL : ready);
             if (finish_if_open(kid, scratch)) {
                 f.next = i + 1;
                 return true;
             }
             bool pile = false;
             const unsigned columns = changed_columns(scratch, pile);
-            f.kidKeys[i] = f.key.value_after(kid, columns, pile, twins);
+            f.kidKeys[i] = f.key.value_after(kid, columns, pile);
             f.kidChanges[i] = static_cast<std::uint8_t>(columns | (pile ? 0x80 : 0));
             seen.prefetch(f.kidKeys[i]);
         }
