@@ -75,6 +75,11 @@ const char* const kFoundationChain =
     // the four of clubs onto it.
     "T0: 5d 2d | 3d; T1: 6s; T2: Kc Qh Jc Th 9c 8h 7c 6h; T3: Ks Qd Js Td 9s 8d 7s 6d;"
     "T4: Kh Qc Jh Tc 9h 8c 7h; T5: Kd Qs Jd Ts 9d 8s 7d; F0: 4c; F1: 5s; F2: 5h; F3: Ad; P: 4d 5c 6c";
+const char* const kUnderTheEight =
+    // The six of hearts needs the seven of clubs, which lies under the eight on
+    // its foundation; the eight of diamonds waits in the pile to hold it.
+    "T0: 7s 5h | 6h; T1: 9h; T2: 9s; T3: 8h 7h | Kc Qh Js Th; T4: Kd Qs Jd Ts 9d 8s; T5: Ks Qd Jc Td 9c;"
+    "T6: Kh Qc Jh Tc; F0: 8c; F1: 6s; F2: 4h; F3: 7d; P: 8d";
 const char* const kCascadeHome =
     // The three of spades needs the four of hearts; sending home every card
     // that could come straight back buries it under hearts and clubs that
@@ -161,6 +166,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"RunOverToItsTwinThreeDrawn", kRunOverToItsTwin, {}, 3, Answer::Winnable},
                       Case{"FoundationChainOneDrawn", kFoundationChain, {}, 1, Answer::Winnable, true},
                       Case{"FoundationChainThreeDrawn", kFoundationChain, {}, 3, Answer::Winnable, true},
+                      Case{"UnderTheEightOneDrawn", kUnderTheEight, {}, 1, Answer::Winnable, true},
+                      Case{"UnderTheEightThreeDrawn", kUnderTheEight, {}, 3, Answer::Winnable, true},
                       Case{"CascadeHomeOneDrawn", kCascadeHome, {}, 1, Answer::Winnable},
                       Case{"CascadeHomeThreeDrawn", kCascadeHome, {}, 3, Answer::Winnable},
                       Case{"SafePileCardDrawnOnce", kDrawnOnce, {}, 1, Answer::Winnable, false, 0, true},

@@ -19,7 +19,8 @@ std::uint64_t mix(std::uint64_t x) {
 struct Zobrist {
     std::uint64_t onHidden[kColumns][kColumnCapacity][kCards];  // a run's lowest card on that column's face-down cards
     std::uint64_t bottom[kCards];                               // the lowest card of a column without face-down cards
-    std::uint64_t guest[kCards][2];  // which of its two guests lies on a card (twins alike: b, b + 26 share row b)
+    std::uint64_t guest[kCards][2];       // which of its two guests lies on a card
+    std::uint64_t twinGuest[kCards][2];   // the same with twins alike: b and b + 26 share row b
     Zobrist() {
         std::uint64_t s = 0x5eed0f7ab1e5ULL;
         for (auto& column : onHidden)
@@ -28,6 +29,8 @@ struct Zobrist {
         for (auto& z : bottom) z = mix(s++);
         for (auto& pair : guest)
             for (auto& z : pair) z = mix(s++);
+        for (int card = 0; card < kCards; ++card)
+            for (int g = 0; g < 2; ++g) twinGuest[card][g] = guest[card % 26][g];
     }
 };
 const Zobrist kZobrist;
@@ -333,7 +336,7 @@ bool is_dead(const Position& p) {
 // win only if it alone led to one.
 class Key {
 public:
-    Key(const Position& p, bool twins) : twins_(twins) {
+    Key(const Position& p, bool twins) : guest_(twins ? kZobrist.twinGuest : kZobrist.guest) {
         for (int c = 0; c < kColumns; ++c) {
             column_[c] = of_column(p.columns[c], c);
             sum_ ^= column_[c];
@@ -379,7 +382,7 @@ private:
         for (int i = h; i + 1 < col.size; ++i) {
             const int card = col.cards[i];
             const int second = kCard.suit[col.cards[i + 1]] >> 1;  // suits 0, 1 first; 2, 3 second
-            z ^= kZobrist.guest[twins_ ? card % 26 : card][second];
+            z ^= guest_[card][second];
         }
         return z;
     }
@@ -392,7 +395,7 @@ private:
     std::array<std::uint64_t, kColumns> column_{};
     std::uint64_t pile_ = 0;
     std::uint64_t sum_ = 0;  // of the columns, with the pile's word
-    bool twins_;
+    const std::uint64_t (*guest_)[2];
 };
 
 // The columns that `moves` changed, and whether they took a card from the pile.
@@ -435,6 +438,7 @@ public:
     void run(const Position& p, std::vector<Step>& steps, std::vector<Part>& parts) {
         pp_ = &p;
         heights_ = Heights(p);
+        if (pile_cards_chained() || uses(kRuleFoundationCardWithUse)) work_ = p;
         steps_ = &steps;
         parts_ = &parts;
         steps.clear();
@@ -458,6 +462,9 @@ private:
     void reach(int drawn, int taps) {
         if (drawn <= 0 || reached_[drawn]) return;
         reached_[drawn] = true;
+        const int card = pos().pile[drawn - 1];
+        reachable_ |= 1ULL << card;
+        reachOf_[card] = static_cast<std::int8_t>(reachCount_);
         reach_[reachCount_++] = {static_cast<std::uint8_t>(drawn), static_cast<std::uint8_t>(taps)};
     }
 
@@ -467,6 +474,8 @@ private:
         std::fill(std::begin(reached_), std::end(reached_), false);
         firstEmpty_ = -1;
         reachCount_ = 0;
+        reachable_ = pile_ = 0;
+        for (int i = 0; i < pos().pileSize; ++i) pile_ |= 1ULL << pos().pile[i];
         for (int c = 0; c < kColumns; ++c) {
             const Column& col = pos().columns[c];
             if (col.empty()) {
@@ -513,6 +522,9 @@ private:
         for (const Part& part : more) parts_->push_back(part);
     }
     void add(std::initializer_list<Part> parts, int score) { add(nullptr, 0, parts, score); }
+    void add_to_chain(std::initializer_list<Part> parts, int score) {
+        add(chain_.data(), static_cast<int>(chain_.size()), parts, score);
+    }
 
     // The columns `card` may go to, in column order: those ending in one of its
     // two hosts, and for a king with `intoEmpty` the first empty one (empty
@@ -603,7 +615,7 @@ private:
             for (int j = 0, n = places(card, true, to); j < n; ++j) {
                 const Part out = part(MoveKind::WasteToColumn, 0, to[j], 1, r.drawn, r.taps);
                 if (pile_cards_chained())
-                    put_out(pos(), 0, out, card, 400);
+                    put_out(0, out, card, 400);
                 else
                     add({out}, 600 - r.taps);
             }
@@ -616,8 +628,13 @@ private:
             const int card = foundation_top(f);
             if (uses(kRuleSafeCardsHome) && heights_.safe(card)) continue;  // it would go straight back
             int to[3];
-            for (int j = 0, n = places(card, true, to); j < n; ++j)
-                add({part(MoveKind::FoundationToColumn, f, to[j])}, 50);
+            for (int j = 0, n = places(card, true, to); j < n; ++j) {
+                const Part out = part(MoveKind::FoundationToColumn, f, to[j]);
+                if (uses(kRuleFoundationCardWithUse))
+                    put_out(0, out, card, 50);
+                else
+                    add({out}, 50);
+            }
         }
     }
 
@@ -629,51 +646,157 @@ private:
     // a move that uses it.
     bool pile_cards_chained() const { return k_ == 1 && recycling_ && uses(kRulePileCardWithGuest); }
 
-    // `out` puts pile card `card` at the end of a column only for a move that
-    // uses it: the steps made of the pile cards put out so far (the chain),
-    // `out` and each such move. `s` is where the chain leads, after `taps` taps.
-    void put_out(const Position& s, int taps, const Part& out, int card, int score) {
-        Position next = s;
-        next.drawn = out.drawn;
-        apply(next, out.move, k_);
+    // A card that comes back from its foundation matters only to what that lets
+    // happen: a card going onto it, or the card under it coming off the
+    // foundation too. Nothing else needs it off the foundation (the next card of
+    // its suit cannot go home while it is out), so a win that brings it back
+    // earlier also wins by bringing it back just before that. So it comes back
+    // only together with a move that uses it, like a pile card.
+    //
+    // `out` puts `card` (from the pile or from its foundation) at the end of a
+    // column only for a move that uses it: the steps made of the moves put out
+    // so far (the chain), `out` and each such move. `s` is where the chain
+    // leads, after `taps` taps.
+    void put_out(int taps, const Part& out, int card, int score) {
+        if (!may_be_used(card, out.move.kind == MoveKind::FoundationToColumn)) return;
+        const int drawn = put(out);
         chain_.push_back(out);
-        uses_of(next, taps + out.taps, card, out.move.to, score);
+        uses_of(taps + out.taps, card, out.move.to, out.move.kind == MoveKind::FoundationToColumn, score);
         chain_.pop_back();
+        take_back(out, drawn);
     }
 
-    // The steps that go on from the chain with a move that uses `card`: a run
-    // that turns a card up or empties a column, a split with the card it
-    // uncovers going home (a split alone only swaps runs between twins), a
-    // foundation card, or another pile card, which then needs a use in turn.
-    void uses_of(const Position& s, int taps, int card, int to, int score) {
-        if (is_ace(card)) return;  // nothing goes on an ace
+    // False when nothing could use `card` put out: no guest of it lies face up,
+    // in the pile or home, and (off its foundation) the card under it there has
+    // no column to go to. The guests from the position's own maps, so it errs
+    // towards true.
+    bool may_be_used(int card, bool offFoundation) const {
+        for (const int guest : kCard.guest[card]) {
+            if (guest < 0) continue;
+            if (columnOf_[guest] >= 0 || (pile_ >> guest & 1) || heights_.h[kCard.suit[guest]] > kCard.rank[guest])
+                return true;
+        }
+        if (!offFoundation || !uses(kRuleFoundationCardWithUse) || kCard.rank[card] == 0) return false;
+        const int below = card - 1;
+        if (uses(kRuleSafeCardsHome) && Heights(work_).safe(below)) return false;
+        int hosts[kColumns];
+        return hosts_in(work_, below, hosts) > 0;
+    }
+
+    // A chain's move on work_: one card from a foundation or the pile onto the
+    // end of a column; the drawn count it found is what take_back needs.
+    int put(const Part& out) {
+        const int drawn = work_.drawn;
+        if (out.move.kind == MoveKind::WasteToColumn) work_.drawn = out.drawn;
+        apply(work_, out.move, k_);
+        return drawn;
+    }
+    void take_back(const Part& out, int drawn) {
+        Column& col = work_.columns[out.move.to];
+        const int card = col.cards[--col.size];
+        if (out.move.kind == MoveKind::FoundationToColumn) {
+            work_.foundationSuit[out.move.from] = kCard.suit[card];
+            ++work_.foundationSize[out.move.from];
+        } else {
+            for (int i = work_.pileSize; i >= out.drawn; --i) work_.pile[i] = work_.pile[i - 1];
+            work_.pile[out.drawn - 1] = static_cast<Card>(card);
+            ++work_.pileSize;
+        }
+        work_.drawn = static_cast<std::uint8_t>(drawn);
+    }
+
+    // The steps that go on from the chain with a move that uses `card` (just off
+    // its foundation when `offFoundation`): a run that turns a card up or
+    // empties a column, a split with the card it uncovers going home (a split
+    // alone only swaps runs between twins), a pile card, a foundation card (the
+    // cards above it on its foundation coming off first, each onto a column),
+    // or the card under `card` on its foundation coming off. A pile card put
+    // out this way (when pile cards are chained) or a foundation card (when
+    // they are) needs a use in turn.
+    void uses_of(int taps, int card, int to, bool offFoundation, int score) {
+        const Position& s = work_;
+        const bool foundationsChained = uses(kRuleFoundationCardWithUse);
         const Heights heights(s);
         const int here = score - taps;
-        const Part* chain = chain_.data();
-        const int length = static_cast<int>(chain_.size());
-        for (int c = 0; c < kColumns; ++c) {
-            const Column& col = s.columns[c];
-            if (c == to || col.empty()) continue;
-            for (int i = col.hidden; i < col.size; ++i) {
-                if (!kCard.is_guest(col.cards[i], card)) continue;
-                const Part onto = part(MoveKind::ColumnToColumn, c, to, col.size - i);
-                if (i == col.hidden) {
-                    add(chain, length, {onto}, here + col.hidden);
-                } else if (heights.takes(col.cards[i - 1])) {
-                    const int home = s.foundation_for(col.cards[i - 1]);
-                    add(chain, length, {onto, part(MoveKind::ColumnToFoundation, c, home)}, here);
-                }
-                break;  // one card of a rank in a run
+        if (offFoundation && foundationsChained) {
+            const int f = s.foundation_of_suit(kCard.suit[card]);
+            const int below = f < 0 ? -1 : s.foundationSuit[f] * 13 + s.foundationSize[f] - 1;
+            if (below >= 0 && !(uses(kRuleSafeCardsHome) && heights.safe(below))) {
+                int hosts[kColumns];
+                for (int j = 0, n = hosts_in(s, below, hosts); j < n; ++j)
+                    put_out(taps, part(MoveKind::FoundationToColumn, f, hosts[j]), below, score);
             }
         }
-        for (int f = 0; f < kFoundations; ++f)
-            if (s.foundationSize[f] && kCard.is_guest(s.foundationSuit[f] * 13 + s.foundationSize[f] - 1, card))
-                add(chain, length, {part(MoveKind::FoundationToColumn, f, to)}, here - 100);
-        for (int i = 0; i < s.pileSize; ++i) {
-            if (!kCard.is_guest(s.pile[i], card)) continue;
-            const Part onto = part(MoveKind::WasteToColumn, 0, to, 1, i + 1, taps_to_top(s.drawn, s.pileSize, i, true));
-            put_out(s, taps, onto, s.pile[i], score);
+        // Chains only put cards out onto the ends of columns, so the guests lie
+        // where they lay in the position: face up in a column, in the pile, home.
+        for (const int guest : kCard.guest[card]) {
+            if (guest < 0) continue;  // an ace has none
+            if (const int c = columnOf_[guest]; c >= 0 && c != to) {
+                const Column& col = s.columns[c];
+                const int i = rowOf_[guest];
+                const Part onto = part(MoveKind::ColumnToColumn, c, to, col.size - i);
+                if (i == col.hidden) {
+                    add_to_chain({onto}, here + col.hidden);
+                } else if (heights.takes(col.cards[i - 1])) {
+                    const int home = s.foundation_for(col.cards[i - 1]);
+                    add_to_chain({onto, part(MoveKind::ColumnToFoundation, c, home)}, here);
+                }
+            }
+            if (pile_cards_chained()) {
+                for (int i = 0; i < s.pileSize && (pile_ >> guest & 1); ++i) {
+                    if (s.pile[i] != guest) continue;
+                    put_out(taps, part(MoveKind::WasteToColumn, 0, to, 1, i + 1, taps_to_top(s.drawn, s.pileSize, i, true)),
+                            guest, score);
+                    break;
+                }
+            } else if (reachable_ >> guest & 1) {
+                // No pile card came out in the chain: the pile is the position's.
+                const Reach r = reach_[reachOf_[guest]];
+                add_to_chain({part(MoveKind::WasteToColumn, 0, to, 1, r.drawn, r.taps)}, here - r.taps);
+            }
+            const int height = heights.h[kCard.suit[guest]];
+            if (height <= kCard.rank[guest]) continue;  // not home
+            const int f = s.foundation_of_suit(kCard.suit[guest]);
+            if (!foundationsChained) {
+                if (height == kCard.rank[guest] + 1) add_to_chain({part(MoveKind::FoundationToColumn, f, to)}, here - 100);
+            } else if (!(uses(kRuleSafeCardsHome) && heights.safe(s.foundationSuit[f] * 13 + height - 1))) {
+                // Safe cards stay home, and the cards under a safe card are safe.
+                unbury(taps, f, height - 1 - kCard.rank[guest], guest, to, score);
+            }
         }
+    }
+
+    // The `depth` cards above `guest` on foundation `f` come off, each onto a
+    // column, and then `guest` goes onto the end of column `to`.
+    void unbury(int taps, int f, int depth, int guest, int to, int score) {
+        if (depth == 0) {
+            put_out(taps, part(MoveKind::FoundationToColumn, f, to), guest, score);
+            return;
+        }
+        const int top = work_.foundationSuit[f] * 13 + work_.foundationSize[f] - 1;
+        int hosts[kColumns];
+        for (int j = 0, n = hosts_in(work_, top, hosts); j < n; ++j) {
+            const Part off = part(MoveKind::FoundationToColumn, f, hosts[j]);
+            const int drawn = put(off);
+            chain_.push_back(off);
+            unbury(taps, f, depth - 1, guest, to, score);
+            chain_.pop_back();
+            take_back(off, drawn);
+        }
+    }
+
+    // The columns of `s` that `card` may go to: those ending in one of its
+    // hosts, or for a king the first empty one.
+    static int hosts_in(const Position& s, int card, int (&out)[kColumns]) {
+        int n = 0;
+        for (int c = 0; c < kColumns; ++c) {
+            const Column& col = s.columns[c];
+            if (col.empty() ? is_king(card) : kCard.host[card][0] == col.top() || kCard.host[card][1] == col.top()) {
+                out[n++] = c;
+                if (col.empty()) break;  // empty columns are all alike
+            }
+        }
+        return n;
     }
 
     const int k_;
@@ -684,6 +807,7 @@ private:
     std::vector<Step>* steps_ = nullptr;
     std::vector<Part>* parts_ = nullptr;
     std::vector<Part> chain_;  // the moves put out so far, each only for the next
+    Position work_;            // where they lead
     int firstEmpty_ = -1;
     std::int8_t endOf_[kCards] = {};     // the column a card ends, or -1
     std::int8_t columnOf_[kCards] = {};  // the column of a face-up card, or -1
@@ -691,6 +815,9 @@ private:
     bool reached_[kCards + 1] = {};
     Reach reach_[kCards];
     int reachCount_ = 0;
+    std::uint64_t reachable_ = 0;      // pile cards taps bring to the top
+    std::int8_t reachOf_[kCards] = {};  // and their place in reach_
+    std::uint64_t pile_ = 0;           // the pile's cards
 };
 
 void apply_part(Position& p, const Part& part, int cardsDrawn, std::vector<Move>& via) {
@@ -722,6 +849,7 @@ const char* to_string(Rule rule) {
         case kRuleSplitOnlyForHome: return "split only for home";
         case kRulePileCardWithGuest: return "pile card with a guest";
         case kRuleTwinsAlike: return "twins alike";
+        case kRuleFoundationCardWithUse: return "foundation card with a use";
     }
     return "?";
 }

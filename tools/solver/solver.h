@@ -13,8 +13,8 @@
 //  - a start where some cards can never leave their columns is lost;
 //  - part of a run moves onto the other twin only so that the card it
 //    uncovers goes home at once;
-//  - with one card drawn, a pile card goes to a column only together with a
-//    move that uses it.
+//  - a foundation card comes back to a column, and with one card drawn a pile
+//    card goes to one, only together with a move that uses it.
 // So "not winnable" is an answer about the game, not about the moves tried;
 // wrong only if two of the positions seen share their 64-bit key by chance (the
 // odds are in solver.cpp).
@@ -40,8 +40,9 @@ enum Rule : std::uint32_t {
     kRuleSplitOnlyForHome = 1u << 2,   // part of a run moves only so the card it uncovers goes home
     kRulePileCardWithGuest = 1u << 3,  // one drawn: a pile card goes to a column with what uses it
     kRuleTwinsAlike = 1u << 4,         // runs swapped over between twin cards count as one position
+    kRuleFoundationCardWithUse = 1u << 5,  // a foundation card comes back only with what uses it
 };
-inline constexpr std::uint32_t kAllRules = (1u << 5) - 1;
+inline constexpr std::uint32_t kAllRules = (1u << 6) - 1;
 const char* to_string(Rule rule);
 
 // The most the table of positions seen may take; it doubles as it fills, so a
