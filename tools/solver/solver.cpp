@@ -19,8 +19,8 @@ std::uint64_t mix(std::uint64_t x) {
 struct Zobrist {
     std::uint64_t onHidden[kColumns][kColumnCapacity][kCards];  // a run's lowest card on that column's face-down cards
     std::uint64_t bottom[kCards];                               // the lowest card of a column without face-down cards
-    std::uint64_t guest[kCards][2];       // which of its two guests lies on a card
-    std::uint64_t twinGuest[kCards][2];   // the same with twins alike: b and b + 26 share row b
+    std::uint64_t guest[kCards][2];                             // which of its two guests lies on a card
+    std::uint64_t twinGuest[kCards][2];                         // the same, twins alike: b, b + 26 share row b
     Zobrist() {
         std::uint64_t s = 0x5eed0f7ab1e5ULL;
         for (auto& column : onHidden)
@@ -192,10 +192,6 @@ int taps_to_top(int drawn, int size, int index, bool recycling) {
     return recycling ? (size - drawn) + 1 + (index + 1) : -1;
 }
 
-// Safe cards at the ends of the columns go home at once. With one card drawn
-// and recycling, safe pile cards too: any pile card can be drawn at any time,
-// where the others lie makes no difference. Drawn once only, just the top
-// card: the taps to reach another would pass cards by for good.
 // Each suit's next card, when it is safe.
 std::uint64_t safe_next_cards(const Position& p) {
     const Heights heights(p);
@@ -205,23 +201,58 @@ std::uint64_t safe_next_cards(const Position& p) {
     return ready;
 }
 
-// `ready`: safe_next_cards(p) when known, else ~0.
+// What some moves changed.
+struct Changes {
+    unsigned columns = 0;  // bit c: column c
+    bool pile = false, foundations = false;
+
+    void add(const Move& m) {
+        switch (m.kind) {
+            case MoveKind::Draw: break;
+            case MoveKind::ColumnToFoundation: columns |= 1u << m.from; foundations = true; break;
+            case MoveKind::ColumnToColumn: columns |= 1u << m.from | 1u << m.to; break;
+            case MoveKind::WasteToFoundation: pile = foundations = true; break;
+            case MoveKind::WasteToColumn: pile = true; columns |= 1u << m.to; break;
+            case MoveKind::FoundationToColumn: columns |= 1u << m.to; foundations = true; break;
+        }
+    }
+};
+
+// Safe cards at the ends of the columns go home at once. With one card drawn
+// and recycling, safe pile cards too: any pile card can be drawn at any time,
+// where the others lie makes no difference. Drawn once only, just the top
+// card: the taps to reach another would pass cards by for good.
+// After a step with the changes `step` (when known) from a position whose safe
+// next cards are `ready` (~0: not known); `step` then takes the changes of the
+// cards sent home too.
 void send_safe_cards_home(Position& p, int cardsDrawn, bool recycling, std::uint32_t rules, std::vector<Move>& via,
-                          std::uint64_t ready = ~0ULL) {
+                          Changes* step = nullptr, std::uint64_t ready = ~0ULL) {
     if (!(rules & kRuleSafeCardsHome)) return;
-    for (;; ready = ~0ULL) {
+    // A step that left the foundations alone, from a position that sent its
+    // safe cards home: only the columns it changed can hold one now, and the
+    // pile only when drawn once (a step can bring one to its top).
+    unsigned columns = 0x7F;
+    bool pile = true;
+    if (step && !step->foundations && ready != ~0ULL) {
+        columns = step->columns;
+        pile = !recycling;
+    } else {
+        ready = ~0ULL;
+    }
+    for (;; ready = ~0ULL, columns = 0x7F, pile = true) {
         if (ready == ~0ULL) ready = safe_next_cards(p);
         if (!ready) return;
         Move m;
         int taps = 0, at = -1;
-        for (int c = 0; c < kColumns && at < 0; ++c) {
+        for (unsigned rest = columns; rest && at < 0; rest &= rest - 1) {
+            const int c = std::countr_zero(rest);
             const Column& col = p.columns[c];
             if (col.empty() || !(ready >> col.top() & 1)) continue;
             m = Move{MoveKind::ColumnToFoundation, static_cast<std::uint8_t>(c),
                      static_cast<std::uint8_t>(p.foundation_for(col.top())), 1};
             at = c;
         }
-        for (int i = 0; i < p.pileSize && at < 0 && cardsDrawn == 1; ++i) {
+        for (int i = 0; i < p.pileSize && at < 0 && cardsDrawn == 1 && pile; ++i) {
             if (!(ready >> p.pile[i] & 1)) continue;
             taps = taps_to_top(p.drawn, p.pileSize, i, recycling);
             if (taps < 0 || (!recycling && taps > 0)) continue;
@@ -233,6 +264,7 @@ void send_safe_cards_home(Position& p, int cardsDrawn, bool recycling, std::uint
         for (int t = 0; t < taps; ++t) via.push_back(Move{});
         apply(p, m, 1);
         via.push_back(m);
+        if (step) step->add(m);
     }
 }
 
@@ -330,10 +362,10 @@ bool is_dead(const Position& p) {
 // of them holds which.
 //
 // Keys are 64-bit sums of random words, so two positions share one by chance:
-// among n positions about n^2 / 2^65 pairs do. The table holds at most
-// kTableCapBytes / 16 / 2 = 2^22 positions: a shared key there about once in
-// 2 million searches, and even then the position taken for another one loses a
-// win only if it alone led to one.
+// among n keys about n^2 / 2^65 pairs do. The table holds at most
+// kTableCapBytes / 16 / 2 = 2^22 keys (a search stops when it is full): a
+// shared key there about once in 2 million searches, and even then the
+// position taken for another one loses a win only if it alone led to one.
 class Key {
 public:
     Key(const Position& p, bool twins) : guest_(twins ? kZobrist.twinGuest : kZobrist.guest) {
@@ -398,23 +430,6 @@ private:
     const std::uint64_t (*guest_)[2];
 };
 
-// The columns that `moves` changed, and whether they took a card from the pile.
-unsigned changed_columns(const std::vector<Move>& moves, bool& pile) {
-    unsigned columns = 0;
-    pile = false;
-    for (const Move& m : moves) {
-        switch (m.kind) {
-            case MoveKind::Draw: break;
-            case MoveKind::ColumnToFoundation: columns |= 1u << m.from; break;
-            case MoveKind::ColumnToColumn: columns |= 1u << m.from | 1u << m.to; break;
-            case MoveKind::WasteToFoundation: pile = true; break;
-            case MoveKind::WasteToColumn: pile = true; columns |= 1u << m.to; break;
-            case MoveKind::FoundationToColumn: columns |= 1u << m.to; break;
-        }
-    }
-    return columns;
-}
-
 struct Frame {
     Position pos;
     Key key{Position{}, false};
@@ -457,7 +472,6 @@ private:
     struct Reach {
         std::uint8_t drawn, taps;
     };
-
 
     void reach(int drawn, int taps) {
         if (drawn <= 0 || reached_[drawn]) return;
@@ -907,20 +921,17 @@ SolveResult solve(const Position& start, const SolverOptions& options) {
             Position& kid = f.kids[i];
             kid = f.pos;
             scratch.clear();
-            apply_step(kid, f, f.steps[i], k, scratch);
-            bool foundations = false;
-            for (const Move& m : scratch)
-                foundations |= m.kind == MoveKind::ColumnToFoundation || m.kind == MoveKind::WasteToFoundation ||
-                               m.kind == MoveKind::FoundationToColumn;
-            send_safe_cards_home(kid, k, options.recycle, options.rules, scratch, foundations ? ~0ULL : ready);
+            const Step& step = f.steps[i];
+            apply_step(kid, f, step, k, scratch);
+            Changes changes;
+            for (std::uint32_t j = step.first; j < step.first + step.count; ++j) changes.add(f.parts[j].move);
+            send_safe_cards_home(kid, k, options.recycle, options.rules, scratch, &changes, ready);
             if (finish_if_open(kid, scratch)) {
                 f.next = i + 1;
                 return true;
             }
-            bool pile = false;
-            const unsigned columns = changed_columns(scratch, pile);
-            f.kidKeys[i] = f.key.value_after(kid, columns, pile);
-            f.kidChanges[i] = static_cast<std::uint8_t>(columns | (pile ? 0x80 : 0));
+            f.kidKeys[i] = f.key.value_after(kid, changes.columns, changes.pile);
+            f.kidChanges[i] = static_cast<std::uint8_t>(changes.columns | (changes.pile ? 0x80 : 0));
             seen.prefetch(f.kidKeys[i]);
         }
         for (std::size_t i = 0; i < n; ++i) f.fresh[i] = seen.visit(f.kidKeys[i], f.kids[i]);
