@@ -190,6 +190,8 @@ def import_worksheet(data, path):
             faults.append(f"{where}: the row is already on line {seen[(file, key)]}")
             continue
         seen[(file, key)] = number
+        if cell == "":
+            continue
         if data.state(table, row, index) not in td.NEEDS_TEXT:
             faults.append(f"{where}: this text is not the translators' ({data.state(table, row, index)})")
             continue
@@ -200,11 +202,10 @@ def import_worksheet(data, path):
         if changed:
             faults.append(f"{where}: the English text has changed since the worksheet was written; export again")
             continue
-        if cell == "":
-            continue
         cell = visible_edges(cell)
         problems = check_text(data, table, row, cell)
-        same = not problems and not cell.startswith("=") and decode(cell) == td.english_text(table, row)
+        reference = table.is_labels and cell.startswith("=")
+        same = not problems and not reference and decode(cell) == td.english_text(table, row)
         if same and not reason.strip():
             problems.append(f"the English text; if it is also the {language} one, say why in {SAME_COLUMN}")
         if reason.strip() and not same and not problems:
