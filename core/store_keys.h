@@ -34,11 +34,26 @@ inline constexpr std::string_view kNumberOfTimeTheAppWasLaunched = "numberoftime
 // Language: the chosen language's name.
 inline constexpr std::string_view kLanguage = "language";
 
-// Next-game requests, deleted when the next start-up reads them: the deck to deal again.
+// Next-game requests, deleted when the next start-up reads them: the deck to deal again, the
+// statistics page to open (a game type), the race screen to open (presence).
 inline constexpr std::string_view kSavedCardRefValueSignJson = "savedcardrefvaluesignjson";
+inline constexpr std::string_view kPlayerWantsToSeeHisStats = "playerWantsToSeeHisStats";
+inline constexpr std::string_view kPlayerWantsToSeeTheRace = "playerWantsToSeeTheRace";
 
-// Daily challenge: present while the game to deal is the day's challenge.
+// Daily challenge: present while the game to deal is the day's challenge; the month's won
+// days and opened chests.
 inline constexpr std::string_view kDailyChallengeGame = "DCgame";
+inline constexpr std::string_view kDaysWonDCJson = "daysWonDCJson";
+
+// Statistics: the ten statistics of each game type, one document.
+inline constexpr std::string_view kStatsJson = "statsjson";
+
+// Race: the race data document, the total of race points, the milestone counter (1 to 6)
+// and the name the player typed on the race screen.
+inline constexpr std::string_view kWorldRankingJson = "worldRankingJson";
+inline constexpr std::string_view kTotalEarnPoints = "totalearnpoints";
+inline constexpr std::string_view kRaceMsgSent = "raceMsgSent";
+inline constexpr std::string_view kSavedPlayerName = "savedplayername";
 
 // Tutorials: one-off help already shown.
 inline constexpr std::string_view kTutorialOnScoreHasBeenShown = "tutorialonscorehasbeenshown";

@@ -20,6 +20,7 @@
 #include "engine/scene/math.h"
 #include "engine/scene/world.h"
 #include "engine/ui/animation_curve.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "table/board_records.h"
 #include "table/card_grid.h"
@@ -30,6 +31,11 @@ class PileManagerScript;
 class LanguageScript;
 class CoreBoard;
 class CorePauseMenu;
+namespace engine {
+class InputField;
+class ScrollView;
+class Slider;
+}  // namespace engine
 
 class GameManagerScript : public engine::Component {
 public:
@@ -243,6 +249,13 @@ private:
     // Each fragment opens with its own access specifier.
 #include "core/hub_core_members.h"
 #include "progression/hub_progression_members.h"
+#include "progression/hub_statistics_members.h"
+#include "progression/hub_race_members.h"
+#include "progression/hub_daily_challenge_members.h"
+#include "progression/pending_leaving_members.h"
+#include "progression/pending_gift_members.h"
+#include "progression/pending_store_members.h"
+#include "progression/pending_tutorial_pages_members.h"
 #include "table/hub_tutorial_members.h"
 #include "table/hub_play_members.h"
 #include "table/hub_rules_members.h"
