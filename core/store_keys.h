@@ -48,10 +48,9 @@ inline constexpr std::string_view kDaysWonDCJson = "daysWonDCJson";
 // Statistics: the ten statistics of each game type, one document.
 inline constexpr std::string_view kStatsJson = "statsjson";
 
-// Race: the race data document, the total of race points, the milestone counter (1 to 6)
-// and the name the player typed on the race screen.
+// Race: the race data document, the milestone counter (1 to 6) and the name the player typed
+// on the race screen; the total of race points is with the balances below.
 inline constexpr std::string_view kWorldRankingJson = "worldRankingJson";
-inline constexpr std::string_view kTotalEarnPoints = "totalearnpoints";
 inline constexpr std::string_view kRaceMsgSent = "raceMsgSent";
 inline constexpr std::string_view kSavedPlayerName = "savedplayername";
 
@@ -62,5 +61,29 @@ inline constexpr std::string_view kTutorialOnScoreHasBeenShown = "tutorialonscor
 inline constexpr std::string_view kCurrentDeckSelectedNumber = "currentdeckselectednumber";
 inline constexpr std::string_view kCurrentBackgroundSelectedNumber = "currentbackgroundselectednumber";
 inline constexpr std::string_view kCurrentFaceSelectedNumber = "currentfaceselectednumber";
+
+// Inbox: the document of messages, an unreadable text found in it, the unread badge and the
+// one-off studio messages.
+inline constexpr std::string_view kMsg = "msg";
+inline constexpr std::string_view kMsgUnreadable = "msgUnreadable";
+inline constexpr std::string_view kNotification = "notification";
+inline constexpr std::string_view kNeedHelpMsgSent = "NeedHelpMsgSent";
+inline constexpr std::string_view kMsgPurchaseSent = "msgPurchaseSent";
+
+// The id the message server knows this device by.
+inline constexpr std::string_view kDeviceId = "device_id";
+
+// Consent and what the chat's hidden commands reset beside it.
+inline constexpr std::string_view kGdprConsent = "gdprconsent";
+inline constexpr std::string_view kSetCountry = "set_country";
+inline constexpr std::string_view kFBconnected = "FBconnected";
+
+// Install counters: games won and seconds played since the install.
+inline constexpr std::string_view kNumberOfGamesWonSinceTheInstal = "numberOfGamesWonSinceTheInstal";
+inline constexpr std::string_view kNumberOfSecondsSinceTheInstal = "numberOfSecondsSinceTheInstal";
+
+// Balances that the debug screen changes too.
+inline constexpr std::string_view kCoinsCount = "coinsCount";
+inline constexpr std::string_view kTotalEarnPoints = "totalearnpoints";
 
 }  // namespace keys

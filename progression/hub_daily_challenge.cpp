@@ -9,7 +9,6 @@
 #include "engine/platform/json.h"
 #include "engine/storage/pref_store.h"
 #include "localization/language_script.h"
-#include "progression/label_reads.h"
 #include "progression/records_values.h"
 #include "table/core_static_data.h"
 #include "table/game_manager_script.h"
@@ -129,7 +128,7 @@ void GameManagerScript::BuildDailyChallengeScreen() {
 }
 
 void GameManagerScript::UpdateTitleTimeText() {
-    SetText(timeTitleDC, records::CurrentLabel(lgScript, kDailyChallengeTitleLabel));
+    if (lgScript) SetText(timeTitleDC, std::string(lgScript->translation[kDailyChallengeTitleLabel]));
 }
 
 void GameManagerScript::InstantiateDateBlock() {

@@ -14,7 +14,6 @@
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/slider.h"
 #include "localization/language_script.h"
-#include "progression/label_reads.h"
 #include "progression/race_rules.h"
 #include "progression/records_values.h"
 #include "table/core_static_data.h"
@@ -114,10 +113,11 @@ void GameManagerScript::EditTextRaceScreen() {
         SetText(gameTypeRaceScreenText[3], lgScript->GameType4());
     }
     SetText(gameTypeRaceScreenText[4], std::to_string(totalEarnPoints));
-    SetText(gameTypeRaceScreenText[6], records::LabelSlotText(lgScript, kRaceCaptionSlot) + " :");
     const int tier = race::TierNamedFor(totalEarnPoints, raceCupNumbersRequiredForBackgrounds);
-    SetText(gameTypeRaceScreenText[5],
-            "- " + records::LabelSlotText(lgScript, kFirstTierNameSlot + 4 * tier) + " -");
+    if (lgScript) {
+        SetText(gameTypeRaceScreenText[6], lgScript->SlotText(kRaceCaptionSlot) + " :");
+        SetText(gameTypeRaceScreenText[5], "- " + lgScript->SlotText(kFirstTierNameSlot + 4 * tier) + " -");
+    }
 
     // The way to the next tier.
     const race::TierProgress progress = race::ProgressToNextTier(totalEarnPoints, raceCupNumbersRequiredForBackgrounds);

@@ -36,6 +36,7 @@ class InputField;
 class ScrollView;
 class Slider;
 }  // namespace engine
+class CoreMessageQuillmere;
 
 class GameManagerScript : public engine::Component {
 public:
@@ -248,6 +249,10 @@ private:
 
     // Each fragment opens with its own access specifier.
 #include "core/hub_core_members.h"
+#include "core/hub_inbox_members.h"
+#include "localization/hub_language_members.h"
+#include "progression/pending_board_buttons_members.h"
+#include "progression/pending_coins_members.h"
 #include "progression/hub_progression_members.h"
 #include "progression/hub_statistics_members.h"
 #include "progression/hub_race_members.h"

@@ -13,7 +13,8 @@ struct Settings {
     std::string website;
     // The application's page in the store, opened by a four- or five-star rating.
     std::string store_page;
-    // The application identifier; at least three dot-separated parts, the third names the game.
+    // The application identifier: dot-separated parts of letters, digits and underscores, each
+    // starting with a letter; the third (or the last of fewer) names the game to the message server.
     std::string application_id = "com.quillmere.klondike";
     // The advertising network's application id for iOS builds; carried, not used on this platform.
     std::string ios_admob_app_id;

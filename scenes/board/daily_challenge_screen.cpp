@@ -11,7 +11,8 @@ using namespace screen_parts;
 
 constexpr int kCells = 37;  // six leading places and 31 days
 constexpr float kCellStep = 86;
-const ui::TextStyle kWeekday{.size = 26, .color = kGold, .weight = engine::FontStyle::Bold, .wrap = false};
+const ui::TextStyle kWeekday{.size = 26, .color = kGold, .weight = engine::FontStyle::Bold, .wrap = false,
+                             .shrink = true};
 const ui::TextStyle kDayNumber{.size = 26, .color = kDark, .weight = engine::FontStyle::Bold,
                                .align = engine::TextAlign::UpperCenter, .wrap = false};
 const ui::TextStyle kCount{.size = 30, .color = kText, .weight = engine::FontStyle::Bold, .wrap = false};

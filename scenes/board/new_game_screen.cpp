@@ -13,9 +13,9 @@ namespace {
 using namespace screen_parts;
 
 const ui::TextStyle kSwitchLeft{.size = 30, .color = kText, .weight = engine::FontStyle::Bold,
-                                .align = engine::TextAlign::MiddleRight, .wrap = false};
+                                .align = engine::TextAlign::MiddleRight, .wrap = false, .shrink = true};
 const ui::TextStyle kSwitchRight{.size = 30, .color = kText, .weight = engine::FontStyle::Bold,
-                                 .align = engine::TextAlign::MiddleLeft, .wrap = false};
+                                 .align = engine::TextAlign::MiddleLeft, .wrap = false, .shrink = true};
 const ui::TextStyle kLine{.size = 30, .color = kText, .wrap = false};
 
 // "left caption  [switch]  right caption": the switch shows the option's picture and flips it.
@@ -106,10 +106,11 @@ void build_new_game_screen(engine::World& world, engine::Object* canvas, GameMan
                     &hub.changeEffectiveScreen);
     ui::Label(world, notice, "Text", {0.5f, 0.5f}, {0, 50}, {540, 200},
               "Change will be effective\nwhen you start\na new game.", 66, kBody);
-    CaptionButton(world, notice, "StartNewGameBtn", {0.5f, 0}, {-140, 75}, "Start New Game\n", 67, nullptr, {260, 90},
-                  [&hub] { hub.ClickOnTryAgainButton(false); });
-    CaptionButton(world, notice, "FinishCurrentGameBtn", {0.5f, 0}, {140, 75}, "Finish Current Game\n", 68, nullptr,
-                  {260, 90}, hideNotice);
+    // Room for the captions' trailing breaks.
+    CaptionButton(world, notice, "StartNewGameBtn", {0.5f, 0}, {-140, 85}, "Start New Game\n", 67, nullptr,
+                  {270, 110}, [&hub] { hub.ClickOnTryAgainButton(false); });
+    CaptionButton(world, notice, "FinishCurrentGameBtn", {0.5f, 0}, {140, 85}, "Finish Current Game\n", 68, nullptr,
+                  {270, 110}, hideNotice);
     hub.RegisterPopUp(hub.changeEffectiveScreen, hub.changeEffectiveScreenBg, hideNotice);
     hub.changeEffectiveScreen->set_active(false);
 }

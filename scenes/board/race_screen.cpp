@@ -14,10 +14,12 @@ namespace {
 using namespace screen_parts;
 
 const engine::Color kTrack = engine::Color::rgb(10, 40, 26);
-const ui::TextStyle kGameType{.size = 28, .color = kText, .align = engine::TextAlign::MiddleLeft, .wrap = false};
+const ui::TextStyle kGameType{.size = 28, .color = kText, .align = engine::TextAlign::MiddleLeft, .wrap = false,
+                              .shrink = true};
 const ui::TextStyle kPoints{.size = 28, .color = kGold, .weight = engine::FontStyle::Bold,
                             .align = engine::TextAlign::MiddleRight, .wrap = false};
-const ui::TextStyle kSelector{.size = 30, .color = kText, .weight = engine::FontStyle::Bold, .wrap = false};
+const ui::TextStyle kSelector{.size = 30, .color = kText, .weight = engine::FontStyle::Bold, .wrap = false,
+                              .shrink = true};
 
 // "<   caption   >" at height y of the panel's top; returns the caption.
 engine::Text* Selector(engine::World& w, engine::Object* panel, const char* name, float y, const char* caption,
@@ -54,13 +56,13 @@ void build_race_screen(engine::World& world, engine::Object* canvas, GameManager
     // The total and the tier it names, with the way to the next tier.
     ui::Picture(ui::Rect(world, panel, "Cup", {0.5f, 1}, {-250, -150}, {76, 76}), records_art::kCup);
     hub.gameTypeRaceScreenText[6] = ui::Label(world, panel, "Caption", {0.5f, 1}, {-40, -150}, {320, 56}, "",
-                                              ui::kNoLabel, {.size = 30, .color = kText, .wrap = false});
+                                              ui::kNoLabel, {.size = 30, .color = kText, .wrap = false, .shrink = true});
     hub.gameTypeRaceScreenText[4] =
         ui::Label(world, panel, "Total", {0.5f, 1}, {210, -150}, {200, 64}, "0", ui::kNoLabel,
                   {.size = 48, .color = kGold, .weight = engine::FontStyle::Bold, .wrap = false});
     hub.gameTypeRaceScreenText[5] =
         ui::Label(world, panel, "Tier", {0.5f, 1}, {0, -222}, {600, 56}, "", ui::kNoLabel,
-                  {.size = 36, .color = kText, .weight = engine::FontStyle::Bold, .wrap = false});
+                  {.size = 36, .color = kText, .weight = engine::FontStyle::Bold, .wrap = false, .shrink = true});
     engine::Object* track = ui::Rect(world, panel, "TierTrack", {0.5f, 1}, {0, -275}, {560, 22});
     ui::Fill(track, kTrack);
     engine::Object* bar = ui::Rect(world, track, "TierBar", {0, 0.5f}, {0, 0}, {560, 22});
@@ -93,7 +95,7 @@ void build_race_screen(engine::World& world, engine::Object* canvas, GameManager
     hub.worldRankingScoreScreen = scores;
     ui::Fill(scores, engine::Color::rgb(24, 96, 60));
     ui::Label(world, scores, "CurrentRanking", {0.5f, 0.5f}, {-215, 0}, {170, 64}, "Current Ranking", 89,
-              {.size = 22, .color = kText});
+              {.size = 22, .color = kText, .shrink = true});
     hub.mainPlayerRankText = ui::Label(world, scores, "MainPlayerRank", {0.5f, 0.5f}, {-105, 0}, {50, 64}, "-",
                                        ui::kNoLabel, kSelector);
     engine::Object* nameBtn = ui::Rect(world, scores, "MainPlayerName", {0.5f, 0.5f}, {55, 0}, {260, 64});
@@ -133,7 +135,7 @@ void build_race_screen(engine::World& world, engine::Object* canvas, GameManager
     hub.playerContainer = PlayerRow;
     ui::Label(world, view, "NoRankingYet", {0.5f, 0.5f}, {0, 0}, {600, 120},
               "There is no ranking yet.\nWaiting for more players\nto create the ranking.\n", 93,
-              {.size = 24, .color = kText});
+              {.size = 24, .color = kText, .shrink = true});
 
     hub.RegisterPopUp(hub.worldRankingScreen, hub.worldRankingBlackBg, close);
     hub.worldRankingScreen->set_active(false);

@@ -13,9 +13,10 @@ inline const engine::Color kText = engine::Color::rgb(250, 246, 232);
 inline const engine::Color kDark = engine::Color::rgb(40, 30, 10);
 inline const engine::Color kGold = engine::Color::rgb(242, 192, 74);
 
-inline const ui::TextStyle kTitle{.size = 44, .color = kText, .weight = engine::FontStyle::Bold};
-inline const ui::TextStyle kBody{.size = 30, .color = kText};
-inline const ui::TextStyle kCaption{.size = 28, .color = kDark, .weight = engine::FontStyle::Bold};
+// Longer translations shrink to fit. A title's place has room for the line its trailing break adds.
+inline const ui::TextStyle kTitle{.size = 44, .color = kText, .weight = engine::FontStyle::Bold, .shrink = true};
+inline const ui::TextStyle kBody{.size = 30, .color = kText, .shrink = true};
+inline const ui::TextStyle kCaption{.size = 28, .color = kDark, .weight = engine::FontStyle::Bold, .shrink = true};
 
 // A full-screen image that dims the board under a pop-up; it starts hidden and clear.
 inline engine::Object* Backdrop(engine::World& w, engine::Object* canvas, const std::string& name) {
@@ -47,7 +48,7 @@ inline engine::Object* TitledPanel(engine::World& w, engine::Object* canvas, con
     engine::Object* popUp = ui::Stretch(w, canvas, name);
     engine::Object* panel = ui::Rect(w, popUp, "Panel", {0.5f, 0.5f}, {0, 0}, size);
     ui::Picture(panel, core_art::kPanel, true);
-    engine::Text* t = ui::Label(w, panel, "Title", {0.5f, 1}, {0, -55}, {size.x - 180, 80}, title, titleLabel, kTitle);
+    engine::Text* t = ui::Label(w, panel, "Title", {0.5f, 1}, {0, -55}, {size.x - 180, 110}, title, titleLabel, kTitle);
     if (titleOut) *titleOut = t;
     engine::Object* closeBtn = ui::Rect(w, panel, "CloseBtn", {1, 1}, {-55, -55}, {72, 72});
     ui::PictureButton(closeBtn, core_art::kClose, std::move(close));

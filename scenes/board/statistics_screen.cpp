@@ -11,7 +11,8 @@ using namespace screen_parts;
 
 // Top-aligned in a rect one line high, so that a caption's trailing line break leaves it level
 // with its value.
-const ui::TextStyle kRowCaption{.size = 28, .color = kText, .align = engine::TextAlign::UpperLeft, .wrap = false};
+const ui::TextStyle kRowCaption{.size = 28, .color = kText, .align = engine::TextAlign::UpperLeft, .wrap = false,
+                                .shrink = true};
 const ui::TextStyle kRowValue{.size = 30, .color = kGold, .weight = engine::FontStyle::Bold,
                               .align = engine::TextAlign::MiddleRight, .wrap = false};
 
@@ -55,7 +56,7 @@ void build_statistics_screen(engine::World& world, engine::Object* canvas, GameM
     // The page: its game type between the arrows, and a dot per page.
     hub.statsHeaderText = ui::Label(world, panel, "StatsHeaderText", {0.5f, 1}, {0, -135}, {480, 56}, "",
                                     ui::kNoLabel, {.size = 32, .color = kText, .weight = engine::FontStyle::Bold,
-                                                   .wrap = false});
+                                                   .wrap = false, .shrink = true});
     hub.arrowLeftStats = Arrow(world, panel, "ArrowLeftStats", -290, -135, records_art::kArrowLeft,
                                [&hub] { hub.ClickOnArrowLeftStats(); });
     hub.arrowRightStats = Arrow(world, panel, "ArrowRightStats", 290, -135, records_art::kArrowRight,
@@ -78,7 +79,7 @@ void build_statistics_screen(engine::World& world, engine::Object* canvas, GameM
     engine::Object* note = ui::Rect(world, panel, "HaveNotPlayedThisGameModeYet", {0.5f, 1}, {0, -315}, {kBarWidth, 200});
     ui::Fill(note, engine::Color::rgb(18, 70, 44, 235));
     ui::TextOn(note, "You Haven't Played\nThis Game Mode Yet.", 82,
-               {.size = 34, .color = kText, .weight = engine::FontStyle::Bold});
+               {.size = 34, .color = kText, .weight = engine::FontStyle::Bold, .shrink = true});
     hub.haveNotPlayedThisGameModeYet = note;
     note->set_active(false);
 

@@ -57,6 +57,13 @@ TEST_F(SettingsTest, LoadsEveryFieldAndIgnoresUnknownKeys) {
     EXPECT_EQ(s.website, "https://www.example.org");
     ASSERT_TRUE(engine::load_settings(write(R"({"message_server": ""})"), &error)) << error;
     EXPECT_EQ(s.message_server, "") << "an empty address switches the server off again";
+
+    // Fewer than three parts are fine: the game name then comes from the last one.
+    for (const char* id : {"klondike", "quillmere.Klondike_2"}) {
+        ASSERT_TRUE(engine::load_settings(write(std::string(R"({"application_id": ")") + id + "\"}"), &error))
+            << error;
+        EXPECT_EQ(s.application_id, id);
+    }
 }
 
 TEST_F(SettingsTest, ABadFileChangesNothingAndSaysWhy) {
@@ -74,8 +81,12 @@ TEST_F(SettingsTest, ABadFileChangesNothingAndSaysWhy) {
         {R"x({"store_page": "javascript:alert(1)"})x", "store_page"},
         {R"({"website": "https://"})", "website"},
         {R"({"website": "https://a.example.org/\nX"})", "website"},
-        {R"({"application_id": "klondike.only"})", "application_id"},
         {R"({"application_id": "com..klondike"})", "application_id"},
+        {R"({"application_id": ""})", "application_id"},
+        {R"({"application_id": "com.quillmere.klondike&x=1"})", "application_id"},
+        {R"({"application_id": "com.quillmere.klon dike"})", "application_id"},
+        {R"({"application_id": "com.quillmere.3cards"})", "application_id"},
+        {R"({"application_id": "com.quillmère.klondike"})", "application_id"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
