@@ -65,8 +65,8 @@ void build_board_bars(engine::World& world, GameManagerScript& hub) {
                                {.size = 36, .weight = engine::FontStyle::Bold, .wrap = false});
     hub.textDCBoard = dc;
 
-    // The race points, under the top bar on the left.
-    engine::Object* race = ui::Rect(world, canvas, "RaceScoreAtTheTop", {0, 1}, {95, -190}, {170, 60});
+    // The race points, under the top bar on the right (the inbox button is on the left).
+    engine::Object* race = ui::Rect(world, canvas, "RaceScoreAtTheTop", {1, 1}, {-95, -190}, {170, 60});
     ui::Fill(race, kBar);
     ui::Picture(ui::Rect(world, race, "Cup", {0.5f, 0.5f}, {-52, 0}, {48, 48}), records_art::kCup);
     hub.raceScoreAtTheTop = ui::Label(world, race, "RaceScoreText", {0.5f, 0.5f}, {25, 0}, {110, 60}, "0",
