@@ -34,6 +34,13 @@ inline constexpr std::string_view kNumberOfTimeTheAppWasLaunched = "numberoftime
 // Language: the chosen language's name.
 inline constexpr std::string_view kLanguage = "language";
 
+// Splash: how many times a tip of the day was shown.
+inline constexpr std::string_view kTimeTheSentenceWasShowned = "timeTheSentenceWasShowned";
+
+// Plugin bridge: the install date (universal time, "yyyy-MM-dd"), written in the first run after
+// installation. The player's consent is kGdprConsent below.
+inline constexpr std::string_view kInstallDate = "install_date";
+
 // Next-game requests, deleted when the next start-up reads them: the deck to deal again, the
 // statistics page to open (a game type), the race screen to open (presence).
 inline constexpr std::string_view kSavedCardRefValueSignJson = "savedcardrefvaluesignjson";
@@ -73,7 +80,8 @@ inline constexpr std::string_view kMsgPurchaseSent = "msgPurchaseSent";
 // The id the message server knows this device by.
 inline constexpr std::string_view kDeviceId = "device_id";
 
-// Consent and what the chat's hidden commands reset beside it.
+// Consent to the terms and the privacy policy, stored when the consent dialog is accepted, and
+// what the chat's hidden commands reset beside it.
 inline constexpr std::string_view kGdprConsent = "gdprconsent";
 inline constexpr std::string_view kSetCountry = "set_country";
 inline constexpr std::string_view kFBconnected = "FBconnected";

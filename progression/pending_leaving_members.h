@@ -1,6 +1,6 @@
-// Members of the board hub that leaving a game brings; declared here until they land.
+// Stand-ins for members of leaving a game, which the end-of-game feature fills.
 // Included inside the class body of table/game_manager_script.h.
-
 public:
-    // Settles this game and loads the next one (the same deal when true). Filled by leaving a game.
     void ClickOnTryAgainButton(bool playerIsPlayingTheSameGame);
+    void CollectFoundCoinsPop(const std::string& textPopUp, bool reawardedWatched);
+    bool playerHasWatchedRewarded = false;

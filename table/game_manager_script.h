@@ -249,6 +249,7 @@ private:
 
     // Each fragment opens with its own access specifier.
 #include "core/hub_core_members.h"
+#include "core/hub_ads_members.h"
 #include "core/hub_inbox_members.h"
 #include "localization/hub_language_members.h"
 #include "progression/pending_board_buttons_members.h"
@@ -257,8 +258,8 @@ private:
 #include "progression/hub_statistics_members.h"
 #include "progression/hub_race_members.h"
 #include "progression/hub_daily_challenge_members.h"
+#include "progression/pending_gifts_members.h"
 #include "progression/pending_leaving_members.h"
-#include "progression/pending_gift_members.h"
 #include "progression/pending_store_members.h"
 #include "progression/pending_tutorial_pages_members.h"
 #include "table/hub_tutorial_members.h"

@@ -19,10 +19,12 @@ const ui::TextStyle kHeading{.size = 28, .wrap = false, .shrink = true};
 const ui::TextStyle kCounter{.size = 40, .weight = engine::FontStyle::Bold, .wrap = false};
 const ui::TextStyle kCaption{.size = 26, .weight = engine::FontStyle::Bold, .wrap = false, .shrink = true};
 
-// A round-cornered-looking button: a face, a caption under the icon area.
+// A round-cornered-looking button: a face, a caption under the icon area. Its top edge is 190
+// units above the bottom of the screen, the height the advertisement flow gives it at every start.
 engine::Object* BarButton(engine::World& w, engine::Object* bar, const char* name, float x, const char* caption,
                           int label) {
-    engine::Object* b = ui::Rect(w, bar, name, {0.5f, 0.5f}, {x, 0}, {120, 110});
+    engine::Object* b = ui::Rect(w, bar, name, {0.5f, 0}, {x, 190}, {120, 110});
+    b->rect.pivot = {0.5f, 1};
     ui::FillButton(b, kButton, nullptr);
     ui::Label(w, b, "Caption", {0.5f, 0.5f}, {0, 0}, {120, 40}, caption, label, kCaption);
     return b;
@@ -84,7 +86,7 @@ void build_board_bars(engine::World& world, GameManagerScript& hub) {
 
     // Bottom bar: store, new game, hint, undo, race.
     // Later: the store and the new-game screen — each binds its button here.
-    engine::Object* bottom = ui::Band(world, canvas, "BottomBar", 0, 130);
+    engine::Object* bottom = ui::Band(world, canvas, "BottomBar", 0, 200);
     ui::Fill(bottom, kBar);
     hub.storeBtn = BarButton(world, bottom, "StoreBtn", -300, "Store", 4);
     hub.newGameBtn = BarButton(world, bottom, "NewGameBtn", -150, "Start", 6);

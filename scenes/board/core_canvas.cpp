@@ -7,6 +7,7 @@
 #include "core/core_pause_menu.h"
 #include "core/core_sound_manager.h"
 #include "core/easing.h"
+#include "core/effects/shiny_star.h"
 #include "core/particle_ui.h"
 #include "core/ui_build.h"
 #include "engine/audio/audio.h"
@@ -39,9 +40,14 @@ engine::Object* MakeEmitter(engine::World& w, engine::Object* parent) {
     return e;
 }
 
+// The shiny star and, as its first child, the soft band of light that sweeps across it.
 engine::Object* MakeShinyStar(engine::World& w, engine::Object* parent) {
     engine::Object* s = ui::Rect(w, parent, "BigShinyStar", {0.5f, 0.5f}, {0, 0}, {200, 200});
     ui::Picture(s, core_art::kShinyStar);
+    engine::Object* band = ui::Rect(w, s, "Shine", {0.5f, 0.5f}, {0, ShinyStar::top}, {150, 26});
+    band->rect.local_rotation = 20;
+    ui::Picture(band, core_art::kDot)->color = {1, 1, 1, 0.55f};
+    s->add_component<ShinyStar>();
     return s;
 }
 

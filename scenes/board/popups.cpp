@@ -66,7 +66,7 @@ void build_popups(engine::World& world, engine::Object* canvas, GameManagerScrip
 
 void build_tutorial_box(engine::World& world, engine::Object* canvas, GameManagerScript& hub) {
     // Above the bottom bar.
-    engine::Object* box = ui::Rect(world, canvas, "TutorialBox", {0.5f, 0}, {0, 225}, {720, 150});
+    engine::Object* box = ui::Rect(world, canvas, "TutorialBox", {0.5f, 0}, {0, 290}, {720, 150});
     ui::Picture(box, core_art::kTutorialBox, true);
     hub.tutorialBox = box;
     hub.tutorialTextUI = ui::Label(world, box, "TutorialText", {0.5f, 0.5f}, {-20, 0}, {620, 130}, "", ui::kNoLabel,
