@@ -4,33 +4,16 @@
 #include "core/core_static_move.h"
 #include "core/ui_build.h"
 #include "scenes/board/core_canvas.h"
+#include "scenes/board/screen_parts.h"
 #include "table/game_manager_script.h"
 
 namespace {
 
-const engine::Color kText = engine::Color::rgb(250, 246, 232);
-const engine::Color kDark = engine::Color::rgb(40, 30, 10);
-
-// Longer translations shrink to fit. A title's place has room for the line its trailing break adds.
-const ui::TextStyle kTitle{.size = 44, .color = kText, .weight = engine::FontStyle::Bold, .shrink = true};
-const ui::TextStyle kBody{.size = 30, .color = kText, .shrink = true};
-const ui::TextStyle kCaption{.size = 28, .color = kDark, .weight = engine::FontStyle::Bold, .shrink = true};
-
-engine::Object* Backdrop(engine::World& w, engine::Object* canvas, const char* name) {
-    engine::Object* bg = ui::Stretch(w, canvas, name);
-    ui::Fill(bg, {0, 0, 0, 0}, true);
-    bg->set_active(false);
-    return bg;
-}
-
-engine::Object* CaptionButton(engine::World& w, engine::Object* parent, const char* name, engine::Vec2 anchor,
-                              engine::Vec2 at, const char* caption, int label, engine::Text** captionOut = nullptr) {
-    engine::Object* o = ui::Rect(w, parent, name, anchor, at, {280, 80});
-    ui::PictureButton(o, core_art::kButton, nullptr);
-    auto* t = ui::Label(w, o, "Caption", {0.5f, 0.5f}, {0, 0}, {270, 72}, caption, label, kCaption);
-    if (captionOut) *captionOut = t;
-    return o;
-}
+using screen_parts::Backdrop;
+using screen_parts::CaptionButton;
+using screen_parts::kBody;
+using screen_parts::kDark;
+using screen_parts::kTitle;
 
 }  // namespace
 
