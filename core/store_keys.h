@@ -34,14 +34,35 @@ inline constexpr std::string_view kNumberOfTimeTheAppWasLaunched = "numberoftime
 // Language: the chosen language's name.
 inline constexpr std::string_view kLanguage = "language";
 
-// Next-game requests, deleted when the next start-up reads them: the deck to deal again.
+// Splash: how many times a tip of the day was shown.
+inline constexpr std::string_view kTimeTheSentenceWasShowned = "timeTheSentenceWasShowned";
+
+// Plugin bridge: the install date (universal time, "yyyy-MM-dd"), written in the first run after
+// installation. The player's consent is kGdprConsent below.
+inline constexpr std::string_view kInstallDate = "install_date";
+
+// Next-game requests, deleted when the next start-up reads them: the deck to deal again, the
+// statistics page to open (a game type), the race screen to open (presence).
 inline constexpr std::string_view kSavedCardRefValueSignJson = "savedcardrefvaluesignjson";
+inline constexpr std::string_view kPlayerWantsToSeeHisStats = "playerWantsToSeeHisStats";
+inline constexpr std::string_view kPlayerWantsToSeeTheRace = "playerWantsToSeeTheRace";
 // ... and the coins the win screen's video offer brought (3 N), told at the next start.
 inline constexpr std::string_view kPlayerJustWatchedAVungleToWinAdditionalCoins =
     "playerJustWatchedAVungleToWinAdditionalCoins";
 
-// Daily challenge: present while the game to deal is the day's challenge.
+// Daily challenge: present while the game to deal is the day's challenge; the month's won
+// days and opened chests.
 inline constexpr std::string_view kDailyChallengeGame = "DCgame";
+inline constexpr std::string_view kDaysWonDCJson = "daysWonDCJson";
+
+// Statistics: the ten statistics of each game type, one document.
+inline constexpr std::string_view kStatsJson = "statsjson";
+
+// Race: the race data document, the milestone counter (1 to 6) and the name the player typed
+// on the race screen; the total of race points is with the balances below.
+inline constexpr std::string_view kWorldRankingJson = "worldRankingJson";
+inline constexpr std::string_view kRaceMsgSent = "raceMsgSent";
+inline constexpr std::string_view kSavedPlayerName = "savedplayername";
 
 // Tutorials: one-off help already shown.
 inline constexpr std::string_view kTutorialOnScoreHasBeenShown = "tutorialonscorehasbeenshown";
@@ -66,7 +87,8 @@ inline constexpr std::string_view kMsgPurchaseSent = "msgPurchaseSent";
 // The id the message server knows this device by.
 inline constexpr std::string_view kDeviceId = "device_id";
 
-// Consent and what the chat's hidden commands reset beside it.
+// Consent to the terms and the privacy policy, stored when the consent dialog is accepted, and
+// what the chat's hidden commands reset beside it.
 inline constexpr std::string_view kGdprConsent = "gdprconsent";
 inline constexpr std::string_view kSetCountry = "set_country";
 inline constexpr std::string_view kFBconnected = "FBconnected";

@@ -22,6 +22,7 @@ struct TextStyle {
     engine::FontStyle weight = engine::FontStyle::Normal;
     engine::TextAlign align = engine::TextAlign::MiddleCenter;
     bool wrap = true;
+    bool shrink = false;  // a text whose translations may be longer than its place: drawn smaller to fit
 };
 
 // A UI object anchored at `anchor` of its parent (0..1 each way), pivot at its centre.
@@ -83,15 +84,6 @@ inline engine::Image* Picture(engine::Object* o, const std::string& sprite, bool
     return img;
 }
 
-// A pop-up's dimming backdrop over the whole parent: clear until a slide fades it in, taking the
-// touches behind it while shown; it starts hidden.
-inline engine::Object* Backdrop(engine::World& w, engine::Object* parent, std::string name) {
-    engine::Object* bg = Stretch(w, parent, std::move(name));
-    Fill(bg, {0, 0, 0, 0}, true);
-    bg->set_active(false);
-    return bg;
-}
-
 // A text on an existing object, with its row of the label table (kNoLabel for none); it takes
 // no touches.
 inline engine::Text* TextOn(engine::Object* o, std::string text, int label, const TextStyle& style) {
@@ -103,6 +95,7 @@ inline engine::Text* TextOn(engine::Object* o, std::string text, int label, cons
     t->color = style.color;
     t->alignment = style.align;
     t->wrap = style.wrap;
+    t->shrink_to_fit = style.shrink;
     t->raycast_target = false;
     return t;
 }

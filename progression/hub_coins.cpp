@@ -5,7 +5,7 @@
 #include <cmath>
 #include <string>
 
-#include "core/pending_ad_manager.h"
+#include "core/ad_manager.h"
 #include "core/store_keys.h"
 #include "engine/platform/random.h"
 #include "engine/platform/time.h"

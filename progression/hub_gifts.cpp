@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/core_board.h"
-#include "core/pending_ad_manager.h"
+#include "core/ad_manager.h"
 #include "core/store_keys.h"
 #include "engine/platform/random.h"
 #include "engine/platform/time.h"

@@ -70,10 +70,9 @@ void GameManagerScript::GetDecksAndBackgroundsAlreadyBought() {
 void GameManagerScript::CreateArrayForRaceCupNumbersRequired() {
     for (int j = 0; j < 5; ++j)
         if (storeLockText[j]) storeLockText[j]->text = std::to_string(store::kTierGates[j + 1]);
-    for (int k = 0; k < store::kDecks; ++k) raceCupNumbersRequiredForDecks[k] = store::GateOf(k);
-    for (int k = 0; k < store::kBackgrounds; ++k)
-        raceCupNumbersRequiredForBackgrounds[k] = store::GateOf(store::kFirstBackground + k);
-    for (int k = 0; k < store::kFaces; ++k) raceCupNumbersRequiredForFaces[k] = store::GateOf(store::kFirstFace + k);
+    raceCupNumbersRequiredForDecks = store::GatesOf<store::kDecks>(store::Kind::Deck);
+    raceCupNumbersRequiredForBackgrounds = store::GatesOf<store::kBackgrounds>(store::Kind::Background);
+    raceCupNumbersRequiredForFaces = store::GatesOf<store::kFaces>(store::Kind::Face);
 }
 
 // ---- The looks on the table ----
@@ -162,9 +161,11 @@ void GameManagerScript::BuildStore() {
         if (HeroStoreScreen) HeroStoreScreen->get_components_in_children(allTextBuy, true);
     }
 
-    // Once replaced, a text no longer reads "Buy", so later openings leave it alone.
+    // Once replaced, a text no longer reads "Buy", so later openings leave it alone. The word is
+    // the store's own, never the chest buttons' "Open".
+    const std::string buy = lgScript ? std::string(lgScript->StoreBuyWord()) : "Buy";
     for (engine::Text* t : allTextBuy)
-        if (t && t->text == "Buy") t->text = store::StoreBuyWord(lgScript);
+        if (t && t->text == "Buy") t->text = buy;
 
     if (!deckInstantied) MarkSelectedStoreItem(currentDeckSelectedNumber);
     if (!backgroundInstantied) MarkSelectedStoreItem(store::kFirstBackground + currentBackgroundSelectedNumber);

@@ -34,9 +34,11 @@ public:
 
     // Undo restores none of these: what is owned and chosen outlives the game, and a look
     // chosen during a game stays on the cards.
-    std::array<int, 24> raceCupNumbersRequiredForDecks{};
-    std::array<int, 6> raceCupNumbersRequiredForBackgrounds{};
-    std::array<int, 6> raceCupNumbersRequiredForFaces{};
+    // Built again at every start; the race screen, which can open earlier in the start-up, reads
+    // the backgrounds' as the race tiers' thresholds.
+    std::array<int, 24> raceCupNumbersRequiredForDecks = store::GatesOf<24>(store::Kind::Deck);
+    std::array<int, 6> raceCupNumbersRequiredForBackgrounds = store::GatesOf<6>(store::Kind::Background);
+    std::array<int, 6> raceCupNumbersRequiredForFaces = store::GatesOf<6>(store::Kind::Face);
     std::array<int, 36> coinsCorrectValues{};
     std::vector<int> decksAndBackgroundsAlreadyBought;
     int referenceOfTheStuffThePlayerIsTryingToBuy = 0;

@@ -46,6 +46,13 @@ constexpr int ItemOf(Kind kind, int index) {
 constexpr int TierOf(int item) { return KindOf(item) == Kind::Deck ? item / 4 : IndexInKind(item); }
 constexpr int GateOf(int item) { return kTierGates[static_cast<std::size_t>(TierOf(item))]; }
 constexpr int PriceOf(int item) { return kPrices[static_cast<std::size_t>(item)]; }
+// The gates of a kind's items, by the kind's own index.
+template <std::size_t N>
+constexpr std::array<int, N> GatesOf(Kind kind) {
+    std::array<int, N> gates{};
+    for (std::size_t k = 0; k < N; ++k) gates[k] = GateOf(ItemOf(kind, static_cast<int>(k)));
+    return gates;
+}
 // Whether `racePoints` open the item's tier.
 constexpr bool IsOpen(int item, int racePoints) { return racePoints >= GateOf(item); }
 

@@ -23,6 +23,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "progression/store_items.h"
 #include "progression/store_scene.h"
 #include "table/board_records.h"
 #include "table/card_grid.h"
@@ -33,6 +34,11 @@ class PileManagerScript;
 class LanguageScript;
 class CoreBoard;
 class CorePauseMenu;
+namespace engine {
+class InputField;
+class ScrollView;
+class Slider;
+}  // namespace engine
 class CoreMessageQuillmere;
 
 class GameManagerScript : public engine::Component {
@@ -246,17 +252,19 @@ private:
 
     // Each fragment opens with its own access specifier.
 #include "core/hub_core_members.h"
+#include "core/hub_ads_members.h"
 #include "core/hub_inbox_members.h"
+#include "localization/hub_language_members.h"
 #include "progression/pending_board_buttons_members.h"
-#include "core/pending_ads_members.h"
-#include "progression/pending_leaving_members.h"
-#include "progression/pending_daily_challenge_members.h"
-#include "progression/pending_race_members.h"
-#include "localization/pending_languages_members.h"
 #include "progression/hub_progression_members.h"
+#include "progression/hub_statistics_members.h"
+#include "progression/hub_race_members.h"
+#include "progression/hub_daily_challenge_members.h"
 #include "progression/hub_coins_members.h"
 #include "progression/hub_store_members.h"
 #include "progression/hub_gifts_members.h"
+#include "progression/pending_leaving_members.h"
+#include "progression/pending_tutorial_pages_members.h"
 #include "table/hub_magic_hand_members.h"
 #include "table/hub_tutorial_members.h"
 #include "table/hub_play_members.h"

@@ -1,4 +1,5 @@
 // The board's start-up: one fixed sequence that takes the table from nothing to a dealt game.
+#include "core/ad_manager.h"
 #include "core/core_board.h"
 #include "core/core_pause_menu.h"
 #include "core/store_keys.h"
@@ -19,9 +20,10 @@ void GameManagerScript::on_create() {
 void GameManagerScript::SetUpGame() {
     CreateFilePlayerHasPlayedOnceForOlderVersions();
     DetectDeviceType();
-    // Later: the advertisement flow — its link and the bottom buttons' placement are set here.
+    adManagerScript = AdManager::instance;  // none in a scene without the services: no advertisements
+    if (adManagerScript) adManagerScript->ChangeBtnPosition(this);
     SetOptionsTheFirstTimeThePlayerPlay();
-    // Later: the daily challenge — its options are forced here (winnable, one card drawn, its label).
+    SetOptionsIfItIsADC();
 
     tNHP = 4;
     tNVP = 7;
@@ -55,7 +57,8 @@ void GameManagerScript::SetUpGame() {
     numberOfSeconds = score = numberOfCardsPutOnHPSuccessively = scoreToWithdrawnAsCardsHaveBeenDraggedFromHP = 0;
     cardMoveNumber = 0;
     timer = timerScoreMultiplier = timerShoWHintAutomatically = 0;
-    // The panel pages of the tutorial, statistics and race screens are reset with those screens.
+    // The tutorial's panel page is reset with its screen.
+    panelStatsPosition = panelRacePositionTime = panelRacePositionGlobalLocal = 0;
     scoreMultiplier = 1;
     thereAreStillCardsInThePile = thereAreStillHiddenCards = true;
     playerHasStartedPlaying = playerHasWon = playerHasLost = false;
@@ -83,9 +86,26 @@ void GameManagerScript::SetUpGame() {
     numberAndScoreDetails.clear();
     pileSaveDetails.clear();
     savedSelectedCardList.clear();
-    // Later: the statistics and the race — their lists are cleared here.
+    for (std::vector<int>* list : {&statsBestScoreInt, &statsWonGamesInt, &statsLostGamesInt, &statsBestTimeInt,
+                                   &statsAverageTimeInt, &statsAverageNbMoveInt, &statsGamesWonSuccessivelyInt,
+                                   &statsMinimumNbMoveInt, &statsTotalNbMoveWonGamesInt,
+                                   &statsTotalNbOfSecondsWonGamesInt, &statisticsState.timedWonGames,
+                                   &worldRankingDataInt})
+        list->clear();
+    statsHeaderString.clear();
+    for (std::vector<std::string>* ids : {&idgs, &idgms, &idgws, &idls, &idlms, &idlws, &idfs, &idfms, &idfws})
+        ids->clear();
+    playerContainerRef.clear();
+    playerNameTop10.clear();
+    playerScoreTop10.clear();
+    playerRankTop10.clear();
+    playerImageTop10.clear();
+    mainPlayerRank.fill(0);
+    mainPlayerWeeklyScore = mainPlayerMonthlyScore = 0;
 
-    // Later: the statistics — their document is read here.
+    CreateStatsIntAndString();
+    if (engine::prefs().has(keys::kStatsJson)) GetBackStatsFromJson();
+    else SaveStatsInJson();
 
     SetLevelValuesForLenghtOfVP();
     CreateHP();
@@ -126,13 +146,26 @@ void GameManagerScript::SetUpGame() {
     start_routine(ShowAnHintAutomatically());
     SetAudioSource();
     CreateFilePlayerHasPlayedOnce();
-    // Later: the statistics and the race — the game type, the statistics bars and the race data are set here.
+    UpdateCurrentGameType();
+    GetInitialSizePercetangeBar();
+    if (engine::prefs().has(keys::kWorldRankingJson)) {
+        GetBackWorldRankingDataFromJson();
+        UpdateSliderValueTheFirstTime();
+    }
+    GetSliderValueToUpdateTextAndValuesOfEarnPointsAndWinRate();
+    UpdateWorldRankingDataInt();
+    SaveWorldRankingDataInJson();
+    // The new-game screen's lines follow the options this scene starts with.
+    ShowTextWinRate();
+    ShowDifficultySlider(!CoreStaticData::gameDifficulty);
     pileManagerScript = pileRef ? pileRef->get_component<PileManagerScript>() : nullptr;
-    // Later: the race — its points are read here.
+    SetTotalEarnPoints();
+    UpdateScoreRaceAtTheTopText();
     GivePileAndCardsCorrectSpriteForHiddenCardAtTheStartAndBackgroundToo();
     if (!CoreStaticData::isRightHanded) ReplaceVPCardIfRightHandedOptionIsLeft();
     PlaySound(startAGame, basicSoundVolume);
-    // Later: the statistics and race screens — a screen the previous game asked for opens here.
+    ShowStatsScreenAtTheStart();
+    ShowRaceScreenAtTheStart();
     GetAddSaveCoinsAndUpdateTextCoinTop(0);
     ShowCoinsWonIfTripple();
     GetDecksAndBackgroundsAlreadyBought();
@@ -140,8 +173,8 @@ void GameManagerScript::SetUpGame() {
     SetGiftSecondLeft();
     CreateArrayForRaceCupNumbersRequired();
     // Later: the rate-us prompt — it may open here.
-    // Later: the race — its milestone is checked here.
-    // Later: the daily challenge — its won days are read here.
+    ShowLockRacePopUp();
+    CreateDaysWonDC();
 }
 
 void GameManagerScript::CreateFilePlayerHasPlayedOnceForOlderVersions() {

@@ -3,6 +3,7 @@
 // strokes, and an antialiased filler that computes exact pixel coverage (no supersampling).
 // Coordinates are pixels, x to the right, y down, (0, 0) the top-left corner of the picture.
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -229,5 +230,21 @@ private:
     int nx_, ny_;
     std::vector<float> v_;
 };
+
+// A five-pointed star around `c`, its points `outer` and its inner corners `inner` from the centre.
+inline Path star_path(P c, float outer, float inner) {
+    std::vector<P> pts;
+    for (int i = 0; i < 10; ++i) {
+        const float a = -1.5707964f + static_cast<float>(i) * 0.62831855f;
+        const float r = i % 2 == 0 ? outer : inner;
+        pts.push_back({c.x + r * std::cos(a), c.y + r * std::sin(a)});
+    }
+    return Path().polygon(pts);
+}
+
+// Puts a finished picture into engine::sprites() under `name`, one world unit wide.
+inline void add_picture(const Canvas& c, const std::string& name) {
+    engine::sprites().add(c.to_sprite(name, static_cast<float>(c.width())));
+}
 
 }  // namespace assets::art

@@ -2,29 +2,17 @@
 // on all 52 cards, and the magic hand's exchange of the hidden values, headless.
 #include <benchmark/benchmark.h>
 
+#include "bench/fresh_board.h"
 #include "core/store_keys.h"
-#include "engine/input/input.h"
-#include "engine/platform/random.h"
-#include "engine/platform/screen.h"
-#include "engine/platform/time.h"
 #include "engine/scene/runtime.h"
-#include "engine/scene/world.h"
-#include "engine/storage/pref_store.h"
 #include "scenes/scenes.h"
-#include "table/core_static_data.h"
 #include "table/game_manager_script.h"
 
 namespace {
 
 GameManagerScript& FreshBoard() {
-    engine::world().clear();
-    engine::input().reset();
-    engine::Time::reset();
-    engine::set_prefs(engine::PrefStore::open(":memory:"));
-    engine::prefs().set_int(keys::kPlayerHasPlayedOnceVersion150, 166);
+    FreshBoardEngine(1080, 1920);
     engine::prefs().set_int(keys::kCoinsCount, 100000);
-    CoreStaticData::ResetForTests();
-    engine::Screen::set(1080, 1920);
     engine::world().load_scene_now("board");
     engine::Runtime::instance().run(2, engine::kFixedDelta);
     return *engine::world().find("GameManager")->get_component<GameManagerScript>();

@@ -77,6 +77,7 @@ bool load_settings(const std::string& path, std::string* error) {
         {"store_page", &Settings::store_page, true},
         {"application_id", &Settings::application_id, false},
         {"ios_admob_app_id", &Settings::ios_admob_app_id, false},
+        {"plugin", &Settings::plugin, false},
     };
     for (const Field& f : fields) {
         const Json& v = member(doc, f.key);
@@ -93,6 +94,8 @@ bool load_settings(const std::string& path, std::string* error) {
         return fail(error, "settings file " + path +
                                ": \"application_id\" must be parts of letters, digits and underscores separated "
                                "by dots, each starting with a letter");
+    if (next.plugin != "desktop" && next.plugin != "scripted" && next.plugin != "none")
+        return fail(error, "settings file " + path + ": \"plugin\" must be \"desktop\", \"scripted\" or \"none\"");
     settings() = std::move(next);
     return true;
 }

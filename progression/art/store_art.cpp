@@ -24,25 +24,12 @@ const Rgba kGoldLight = Rgba::hex(0xffe89a);
 const Rgba kCream = Rgba::hex(0xfaf6e8);
 const Rgba kInk = Rgba::hex(0x28200a);
 
-void Store(const Canvas& c, const char* name) { engine::sprites().add(c.to_sprite(name, static_cast<float>(c.width()))); }
-
-// A five-pointed star around `c`.
-Path StarPath(P c, float outer, float inner) {
-    std::vector<P> pts;
-    for (int i = 0; i < 10; ++i) {
-        const float a = -kPi / 2 + static_cast<float>(i) * kPi / 5;
-        const float r = i % 2 == 0 ? outer : inner;
-        pts.push_back({c.x + r * std::cos(a), c.y + r * std::sin(a)});
-    }
-    return Path().polygon(pts);
-}
-
 // A coin face seen from the front, of radius r around c.
 void PaintCoin(Canvas& c, P at, float r) {
     c.fill(Path().circle(at, r), kGoldDark);
     c.fill(Path().circle(at, r * 0.9f), Paint::linear({at.x - r, at.y - r}, kGoldLight, {at.x + r, at.y + r}, kGold));
     c.fill(Path().ellipse_outline(at, r * 0.7f, r * 0.7f, r * 0.08f), kGoldDark.with_alpha(0.7f));
-    c.fill(StarPath(at, r * 0.42f, r * 0.18f), kGoldDark);
+    c.fill(assets::art::star_path(at, r * 0.42f, r * 0.18f), kGoldDark);
 }
 
 // A coin lying flat: an ellipse with its edge below.
@@ -55,7 +42,7 @@ void PaintFlatCoin(Canvas& c, P at, float rx, float ry) {
 void Coin() {
     Canvas c(64, 64);
     PaintCoin(c, {32, 32}, 30);
-    Store(c, store_art::kCoin);
+    assets::art::add_picture(c, store_art::kCoin);
 }
 
 void CoinHeap() {
@@ -63,22 +50,7 @@ void CoinHeap() {
     for (int i = 0; i < 5; ++i) PaintFlatCoin(c, {34, 90.0f - i * 9.0f}, 26, 9);
     for (int i = 0; i < 3; ++i) PaintFlatCoin(c, {92, 90.0f - i * 9.0f}, 26, 9);
     PaintCoin(c, {64, 44}, 30);
-    Store(c, store_art::kCoinHeap);
-}
-
-void Cup() {
-    Canvas c(96, 96);
-    Path cup;
-    cup.move_to({22, 12}).line_to({74, 12}).cubic_to({74, 44}, {62, 58}, {48, 60}).cubic_to({34, 58}, {22, 44}, {22, 12});
-    cup.close();
-    c.fill(assets::art::stroke(Polyline().arc({22, 28}, 12, 12, kPi * 0.5f, kPi * 1.5f), 6), kGoldDark);
-    c.fill(assets::art::stroke(Polyline().arc({74, 28}, 12, 12, -kPi * 0.5f, kPi * 0.5f), 6), kGoldDark);
-    c.fill(cup, Paint::linear({22, 0}, kGoldLight, {74, 0}, kGold));
-    c.fill(Path().rect(43, 58, 10, 16), kGoldDark);
-    c.fill(Path().round_rect(28, 72, 40, 14, 4), kGold);
-    c.fill(Path().round_rect(28, 82, 40, 6, 2), kGoldDark);
-    c.fill(StarPath({48, 32}, 12, 5), kCream);
-    Store(c, store_art::kCup);
+    assets::art::add_picture(c, store_art::kCoinHeap);
 }
 
 void Lock() {
@@ -89,7 +61,7 @@ void Lock() {
     c.fill(Path().round_rect(12, 50, 72, 56, 10), Paint::linear({0, 50}, kGold, {0, 106}, kGoldDark));
     c.fill(Path().circle({48, 72}, 8), kInk);
     c.fill(Path().round_rect(45, 74, 6, 18, 3), kInk);
-    Store(c, store_art::kLock);
+    assets::art::add_picture(c, store_art::kLock);
 }
 
 void Gift() {
@@ -105,7 +77,7 @@ void Gift() {
     bow.move_to({64, 40}).cubic_to({88, 8}, {110, 22}, {92, 38}).close();
     c.fill(bow, ribbon);
     c.fill(Path().circle({64, 38}, 8), kGoldDark);
-    Store(c, store_art::kGift);
+    assets::art::add_picture(c, store_art::kGift);
 }
 
 void Check() {
@@ -115,20 +87,20 @@ void Check() {
     Polyline tick;
     tick.move_to({19, 33}).line_to({28, 42}).line_to({45, 23});
     c.fill(assets::art::stroke(tick, 7), Rgba::hex(0xffffff));
-    Store(c, store_art::kCheck);
+    assets::art::add_picture(c, store_art::kCheck);
 }
 
 void Frame() {
     Canvas c(150, 224);
     c.fill(Path().round_rect_outline(1, 1, 148, 222, 14, 7), kGold);
-    Store(c, store_art::kFrame);
+    assets::art::add_picture(c, store_art::kFrame);
 }
 
 void Tag() {
     Canvas c(160, 72);
     c.fill(Path().round_rect(0, 0, 160, 72, 20), kGoldDark);
     c.fill(Path().round_rect(3, 3, 154, 66, 17), Rgba::hex(0x1c3a2a));
-    Store(c, store_art::kTag);
+    assets::art::add_picture(c, store_art::kTag);
 }
 
 void MagicHand() {
@@ -145,10 +117,10 @@ void MagicHand() {
     c.fill(hand, skinDark);
     c.fill(hand.transformed(Affine::translate(-2, -2)), skin);
     // Sparkles of the magic.
-    c.fill(StarPath({104, 18}, 14, 4), kGold);
-    c.fill(StarPath({18, 30}, 9, 3), kGold);
-    c.fill(StarPath({110, 66}, 8, 3), kGoldLight);
-    Store(c, store_art::kMagicHand);
+    c.fill(assets::art::star_path({104, 18}, 14, 4), kGold);
+    c.fill(assets::art::star_path({18, 30}, 9, 3), kGold);
+    c.fill(assets::art::star_path({110, 66}, 8, 3), kGoldLight);
+    assets::art::add_picture(c, store_art::kMagicHand);
 }
 
 }  // namespace
@@ -157,7 +129,6 @@ void store_art::generate() {
     if (engine::sprites().has(kCoin)) return;
     Coin();
     CoinHeap();
-    Cup();
     Lock();
     Gift();
     Check();

@@ -7,7 +7,6 @@ void generate();
 
 inline constexpr const char* kCoin = "store_coin";            // one gold coin
 inline constexpr const char* kCoinHeap = "store_coin_heap";   // a heap of coins
-inline constexpr const char* kCup = "store_cup";              // the race cup of the tier gates
 inline constexpr const char* kLock = "store_lock";            // a padlock over a locked tier
 inline constexpr const char* kGift = "store_gift";            // the free gift's box
 inline constexpr const char* kCheck = "store_check";          // the badge of the item in use

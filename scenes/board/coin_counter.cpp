@@ -10,10 +10,13 @@ void game::build_coin_counter(engine::World& world, engine::Object* boardCanvas,
     hub.coinsSprite = {engine::sprites().get(store_art::kCoin), engine::sprites().get(store_art::kCoinHeap)};
     hub.cashSound = engine::audio_clips().get("cashSound");
 
-    engine::Object* counter = ui::Rect(world, boardCanvas, "CoinsTop", {1, 1}, {-104, -205}, {180, 68});
+    // Under the race points on the right.
+    engine::Object* counter = ui::Rect(world, boardCanvas, "CoinsTop", {1, 1}, {-95, -258}, {170, 60});
     ui::Picture(counter, store_art::kTag);
-    hub.coinsTopText = coins_ui::CoinAmount(world, counter, "CoinsTopText", {0.5f, 0.5f}, {4, 0}, 156, "0",
-                                            coins_ui::kAmount, 44);
+    hub.coinsTopText = coins_ui::CoinAmount(world, counter, "CoinsTopText", {0.5f, 0.5f}, {4, 0}, 146, "0",
+                                            {.size = 32, .color = coins_ui::kGold, .weight = engine::FontStyle::Bold,
+                                             .wrap = false},
+                                            44);
 
     if (!hub.storeBtn) return;
     engine::Object* badge = ui::Rect(world, hub.storeBtn, "NotificationStore", {1, 1}, {-10, -10}, {36, 36});

@@ -1,4 +1,5 @@
 #include "scenes/board/core_canvas.h"
+#include "scenes/board/records_screens.h"
 
 #include "core/art/core_art.h"
 #include "core/core_board.h"
@@ -6,6 +7,7 @@
 #include "core/core_pause_menu.h"
 #include "core/core_sound_manager.h"
 #include "core/easing.h"
+#include "core/effects/shiny_star.h"
 #include "core/particle_ui.h"
 #include "core/ui_build.h"
 #include "engine/audio/audio.h"
@@ -38,9 +40,14 @@ engine::Object* MakeEmitter(engine::World& w, engine::Object* parent) {
     return e;
 }
 
+// The shiny star and, as its first child, the soft band of light that sweeps across it.
 engine::Object* MakeShinyStar(engine::World& w, engine::Object* parent) {
     engine::Object* s = ui::Rect(w, parent, "BigShinyStar", {0.5f, 0.5f}, {0, 0}, {200, 200});
     ui::Picture(s, core_art::kShinyStar);
+    engine::Object* band = ui::Rect(w, s, "Shine", {0.5f, 0.5f}, {0, ShinyStar::top}, {150, 26});
+    band->rect.local_rotation = 20;
+    ui::Picture(band, core_art::kDot)->color = {1, 1, 1, 0.55f};
+    s->add_component<ShinyStar>();
     return s;
 }
 
@@ -76,13 +83,19 @@ void build_core_canvas(engine::World& world, GameManagerScript& hub) {
     hub.openSound = engine::audio_clips().get("openSound");
     hub.closeSound = engine::audio_clips().get("closeSound");
 
-    // Drawn in this order: the tutorial box, the inbox, the end screens, the store, the pop-ups,
-    // the options panel on top.
+    // Drawn in this order: the tutorial box, the inbox, the screens and the pop-ups (a screen
+    // opened from the new-game screen above it), the options panel, and the language picker,
+    // which opens over the options panel.
     build_tutorial_box(world, canvas, hub);
     build_inbox(world, canvas, hub);
     build_pending_end_screens(world, canvas, hub);
+    build_new_game_screen(world, canvas, hub, *menu);
+    build_statistics_screen(world, canvas, hub);
+    build_daily_challenge_screen(world, canvas, hub);
+    build_race_screen(world, canvas, hub);
     build_store(world, canvas, hub);
     build_gift_popups(world, canvas, hub);
     build_popups(world, canvas, hub);
     build_options_panel(world, canvas, *board, *menu, hub);
+    build_language_popup(world, canvas, hub);
 }

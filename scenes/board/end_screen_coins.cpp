@@ -17,20 +17,19 @@ void build_win_coins_panel(engine::World& world, engine::Object* winScreen, Game
 
     engine::Object* plain = ui::Stretch(world, panel, "coinsContainerWinScreenVungleNotAvailable");
     hub.coinsContainerWinScreenVungleNotAvailable = plain;
-    engine::Object* next = coins_ui::CaptionButton(world, plain, "NewGameBtn", {0.5f, 0.5f}, {0, -150}, {320, 96},
-                                                   "New Game", 21);
+    engine::Object* next = screen_parts::CaptionButton(world, plain, "NewGameBtn", {0.5f, 0.5f}, {0, -150}, "New Game", 21, nullptr, {320, 96});
     next->get_component<engine::Button>()->add_listener([&hub] { hub.ClickOnTryAgainButton(false); });
 
     engine::Object* offer = ui::Stretch(world, panel, "coinsContainerWinScreenVungleAvailable");
     hub.coinsContainerWinScreenVungleAvailable = offer;
     hub.coinsTextWinScreen2 = ui::Label(world, offer, "coinsTextWinScreen2", {0.5f, 0.5f}, {0, -40}, {560, 100},
                                         "Watch a video for\n40 additional coins ?", 22, coins_ui::kBody);
-    engine::Object* no = coins_ui::CaptionButton(world, offer, "NoBtn", {0.5f, 0.5f}, {-145, -170}, {250, 84}, "No", 23);
+    engine::Object* no = screen_parts::CaptionButton(world, offer, "NoBtn", {0.5f, 0.5f}, {-145, -170}, "No", 23, nullptr, {250, 84});
     no->get_component<engine::Button>()->add_listener([&hub] { hub.ClickOnTryAgainButton(false); });
     hub.winTextNumberOfCoins[0] =
         coins_ui::CoinAmount(world, offer, "Coins0", {0.5f, 0.5f}, {-145, -245}, 150, "+ 20", coins_ui::kAmount, 36);
     engine::Object* yes =
-        coins_ui::CaptionButton(world, offer, "YesBtn", {0.5f, 0.5f}, {145, -170}, {250, 84}, "Yes\n   ", 24);
+        screen_parts::CaptionButton(world, offer, "YesBtn", {0.5f, 0.5f}, {145, -170}, "Yes\n   ", 24, nullptr, {250, 84});
     yes->get_component<engine::Button>()->add_listener([&hub] { hub.ClickOnTryAgainButtonToWatchAd(); });
     ui::Label(world, yes, "Times3", {1, 0.5f}, {-50, 0}, {88, 72}, "x 3      \n   ", 25, coins_ui::kTimes3);
     hub.winTextNumberOfCoins[1] =

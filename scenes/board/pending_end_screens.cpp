@@ -8,21 +8,21 @@
 
 void build_pending_end_screens(engine::World& world, engine::Object* canvas, GameManagerScript& hub) {
     if (!hub.winScreenBis) {
-        hub.winScreenBlackBg = ui::Backdrop(world, canvas, "winScreenBlackBg");
+        hub.winScreenBlackBg = screen_parts::Backdrop(world, canvas, "winScreenBlackBg");
         hub.winScreenBis = ui::Stretch(world, canvas, "winScreenBis");
         engine::Object* panel = ui::Rect(world, hub.winScreenBis, "Panel", {0.5f, 0.5f}, {0, 0}, {640, 760});
         ui::Picture(panel, core_art::kPopUp, true);
         hub.scoreContainerWinScreen = ui::Stretch(world, panel, "scoreContainerWinScreen");
         ui::Label(world, hub.scoreContainerWinScreen, "Title", {0.5f, 1}, {0, -70}, {560, 80}, "Victory", ui::kNoLabel,
                   coins_ui::kTitle);
-        engine::Object* next = coins_ui::CaptionButton(world, hub.scoreContainerWinScreen, "ContinueBtn", {0.5f, 0},
-                                                       {0, 110}, {320, 96}, "Continue", ui::kNoLabel);
+        engine::Object* next = screen_parts::CaptionButton(world, hub.scoreContainerWinScreen, "ContinueBtn", {0.5f, 0}, {0, 110}, "Continue",
+                                                           ui::kNoLabel, nullptr, {320, 96});
         next->get_component<engine::Button>()->add_listener([&hub] { hub.ClickOnContinue(); });
         build_win_coins_panel(world, panel, hub);
         hub.winScreenBis->set_active(false);
     }
     if (!hub.loseScreenBis) {
-        hub.loseScreenBlackBg = ui::Backdrop(world, canvas, "loseScreenBlackBg");
+        hub.loseScreenBlackBg = screen_parts::Backdrop(world, canvas, "loseScreenBlackBg");
         hub.loseScreenBis = ui::Stretch(world, canvas, "loseScreenBis");
         engine::Object* panel = ui::Rect(world, hub.loseScreenBis, "Panel", {0.5f, 0.5f}, {0, 0}, {600, 520});
         ui::Picture(panel, core_art::kPopUp, true);

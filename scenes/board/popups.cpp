@@ -4,25 +4,16 @@
 #include "core/core_static_move.h"
 #include "core/ui_build.h"
 #include "scenes/board/core_canvas.h"
+#include "scenes/board/screen_parts.h"
 #include "table/game_manager_script.h"
 
 namespace {
 
-const engine::Color kText = engine::Color::rgb(250, 246, 232);
-const engine::Color kDark = engine::Color::rgb(40, 30, 10);
-
-const ui::TextStyle kTitle{.size = 44, .color = kText, .weight = engine::FontStyle::Bold};
-const ui::TextStyle kBody{.size = 30, .color = kText};
-const ui::TextStyle kCaption{.size = 28, .color = kDark, .weight = engine::FontStyle::Bold};
-
-engine::Object* CaptionButton(engine::World& w, engine::Object* parent, const char* name, engine::Vec2 anchor,
-                              engine::Vec2 at, const char* caption, int label, engine::Text** captionOut = nullptr) {
-    engine::Object* o = ui::Rect(w, parent, name, anchor, at, {280, 80});
-    ui::PictureButton(o, core_art::kButton, nullptr);
-    auto* t = ui::Label(w, o, "Caption", {0.5f, 0.5f}, {0, 0}, {270, 72}, caption, label, kCaption);
-    if (captionOut) *captionOut = t;
-    return o;
-}
+using screen_parts::Backdrop;
+using screen_parts::CaptionButton;
+using screen_parts::kBody;
+using screen_parts::kDark;
+using screen_parts::kTitle;
 
 }  // namespace
 
@@ -31,12 +22,12 @@ void build_popups(engine::World& world, engine::Object* canvas, GameManagerScrip
     using ui::Rect;
 
     // Dialogue.
-    hub.DialoguePopUpBg = ui::Backdrop(world, canvas, "DialoguePopUpBg");
+    hub.DialoguePopUpBg = Backdrop(world, canvas, "DialoguePopUpBg");
     engine::Object* dialogue = ui::Stretch(world, canvas, "DialoguePopUp");
     hub.DialoguePopUp = dialogue;
     engine::Object* dPanel = Rect(world, dialogue, "Panel", {0.5f, 0.5f}, {0, 0}, {620, 520});
     ui::Picture(dPanel, core_art::kPopUp, true);
-    hub.dialoguePopUpTopText = Label(world, dPanel, "Title", {0.5f, 0.5f}, {0, 200}, {560, 80}, "Pause\n", 146, kTitle);
+    hub.dialoguePopUpTopText = Label(world, dPanel, "Title", {0.5f, 0.5f}, {0, 200}, {560, 110}, "Pause\n", 146, kTitle);
     engine::Object* picture = Rect(world, dPanel, "Picture", {0.5f, 0.5f}, {0, 0}, {70, 70});
     ui::Picture(picture, "");
     picture->set_active(false);
@@ -49,12 +40,12 @@ void build_popups(engine::World& world, engine::Object* canvas, GameManagerScrip
     dialogue->set_active(false);
 
     // Coins.
-    hub.coinsPopUpBg = ui::Backdrop(world, canvas, "coinsPopUpBg");
+    hub.coinsPopUpBg = Backdrop(world, canvas, "coinsPopUpBg");
     engine::Object* coins = ui::Stretch(world, canvas, "coinsPopUp");
     hub.coinsPopUp = coins;
     engine::Object* cPanel = Rect(world, coins, "Panel", {0.5f, 0.5f}, {0, 0}, {620, 520});
     ui::Picture(cPanel, core_art::kPopUp, true);
-    Label(world, cPanel, "Title", {0.5f, 1}, {0, -50}, {560, 80}, "Store\n", 156, kTitle);
+    Label(world, cPanel, "Title", {0.5f, 1}, {0, -50}, {560, 110}, "Store\n", 156, kTitle);
     engine::Object* cPicture = Rect(world, cPanel, "Picture", {0.5f, 1}, {0, -155}, {90, 90});
     ui::Picture(cPicture, "");
     hub.coinsPopUpImage = cPicture;
@@ -76,7 +67,7 @@ void build_popups(engine::World& world, engine::Object* canvas, GameManagerScrip
 
 void build_tutorial_box(engine::World& world, engine::Object* canvas, GameManagerScript& hub) {
     // Above the bottom bar.
-    engine::Object* box = ui::Rect(world, canvas, "TutorialBox", {0.5f, 0}, {0, 225}, {720, 150});
+    engine::Object* box = ui::Rect(world, canvas, "TutorialBox", {0.5f, 0}, {0, 290}, {720, 150});
     ui::Picture(box, core_art::kTutorialBox, true);
     hub.tutorialBox = box;
     hub.tutorialTextUI = ui::Label(world, box, "TutorialText", {0.5f, 0.5f}, {-20, 0}, {620, 130}, "", ui::kNoLabel,

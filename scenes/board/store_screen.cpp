@@ -8,6 +8,7 @@
 #include "assets/art/art.h"
 #include "core/core_static_move.h"
 #include "engine/ui/scroll_view.h"
+#include "progression/records_art.h"
 #include "progression/store_items.h"
 #include "scenes/board/coins_ui.h"
 #include "scenes/board/core_canvas.h"
@@ -23,9 +24,11 @@ const engine::Color kTab = engine::Color::rgb(24, 96, 60, 255);
 const engine::Color kTabChosen = engine::Color::rgb(214, 164, 52, 255);
 const engine::Color kLockShade = engine::Color::rgb(8, 20, 14, 170);
 
-const ui::TextStyle kTierName{.size = 34, .color = coins_ui::kGold, .weight = engine::FontStyle::Bold, .wrap = false};
-const ui::TextStyle kHeading{.size = 24, .color = coins_ui::kDim, .wrap = false};
-const ui::TextStyle kSmall{.size = 24, .color = kText};
+// Longer translations shrink to fit.
+const ui::TextStyle kTierName{
+    .size = 34, .color = coins_ui::kGold, .weight = engine::FontStyle::Bold, .wrap = false, .shrink = true};
+const ui::TextStyle kHeading{.size = 24, .color = coins_ui::kDim, .wrap = false, .shrink = true};
+const ui::TextStyle kSmall{.size = 24, .color = kText, .wrap = false, .shrink = true};
 
 // Tier names, then the headings of decks, backgrounds and faces: four rows of the label table per tier.
 constexpr int kFirstTierLabel = 106;
@@ -103,7 +106,7 @@ engine::Object* PriceTag(engine::World& w, engine::Object* button) {
     engine::Object* tag = ui::Rect(w, button, "PriceTag", {0.5f, 0}, {0, -44}, {150, 72});
     ui::Picture(tag, store_art::kTag);
     ui::Label(w, tag, "Buy", {0.5f, 0.5f}, {0, 17}, {140, 30}, "Buy", ui::kNoLabel,
-              {.size = 22, .color = coins_ui::kDim, .wrap = false});
+              {.size = 22, .color = coins_ui::kDim, .wrap = false, .shrink = true});
     // The store writes the price into the text named "Price".
     coins_ui::CoinAmount(w, tag, "PriceRow", {0.5f, 0.5f}, {0, -13}, 120, "0",
                          {.size = 26, .color = coins_ui::kGold, .weight = engine::FontStyle::Bold, .wrap = false}, 26)
@@ -130,8 +133,7 @@ void BuildGiftArea(engine::World& w, engine::Object* panel, GameManagerScript& h
     engine::Object* ready = ui::Stretch(w, area, "ContainerGiftBtn");
     hub.containerGiftBtn = ready;
     ui::Picture(ui::Rect(w, ready, "Gift", {0.5f, 0.5f}, {-200, 0}, {120, 120}), store_art::kGift);
-    engine::Object* open = coins_ui::CaptionButton(w, ready, "OpenGiftBtn", {0.5f, 0.5f}, {90, 0}, {330, 96},
-                                                   "Open Chest", 102);
+    engine::Object* open = screen_parts::CaptionButton(w, ready, "OpenGiftBtn", {0.5f, 0.5f}, {90, 0}, "Open Chest", 102, nullptr, {330, 96});
     open->get_component<engine::Button>()->add_listener([&hub] { hub.OpenGiftChestBox(0); });
 
     engine::Object* timer = ui::Stretch(w, area, "ContainerTimerBtn");
@@ -142,7 +144,7 @@ void BuildGiftArea(engine::World& w, engine::Object* panel, GameManagerScript& h
     hub.giftText = ui::Label(w, timer, "GiftText", {0.5f, 0.5f}, {60, 0}, {460, 50}, "00 : 00 ", 104,
                              {.size = 44, .color = coins_ui::kGold, .weight = engine::FontStyle::Bold, .wrap = false});
     ui::Label(w, timer, "TimePlaying", {0.5f, 0.5f}, {60, -42}, {460, 30}, "(time playing)", 105,
-              {.size = 22, .color = coins_ui::kDim, .wrap = false});
+              {.size = 22, .color = coins_ui::kDim, .wrap = false, .shrink = true});
     ready->set_active(false);
 }
 
@@ -214,7 +216,7 @@ void BuildTier(engine::World& w, engine::Object* content, GameManagerScript& hub
         else hub.ClickOnUseFaceBtn(j);
     });
     engine::Object* gate = ui::Rect(w, sign, "Gate", {0.5f, 0.5f}, {0, -42}, {200, 44});
-    ui::Picture(ui::Rect(w, gate, "Cup", {0.5f, 0.5f}, {-54, 0}, {40, 40}), store_art::kCup);
+    ui::Picture(ui::Rect(w, gate, "Cup", {0.5f, 0.5f}, {-54, 0}, {40, 40}), records_art::kCup);
     hub.storeLockText[j - 1] = ui::Label(w, gate, "StoreLockText", {0.5f, 0.5f}, {24, 0}, {110, 44},
                                          std::to_string(store::kTierGates[j]), ui::kNoLabel, coins_ui::kAmount);
 }
@@ -231,11 +233,12 @@ void build_store(engine::World& world, engine::Object* canvas, GameManagerScript
         for (int v = 0; v < 52; ++v) hub.faceSprite.push_back(engine::sprites().get(assets::face_name(set, v)));
         hub.facePopUpSprite[set] = engine::sprites().get(assets::face_name(set, 51));
     }
-    hub.cupSprite = engine::sprites().get(store_art::kCup);
+    records_art::generate();
+    hub.cupSprite = engine::sprites().get(records_art::kCup);  // the race cup of the top bar
     hub.storeScene.priceTag = PriceTag;
     hub.deckSelected = hub.backgroundSelected = hub.faceSelected = SelectionMark;
 
-    hub.HeroStoreScreenBg = ui::Backdrop(world, canvas, "HeroStoreScreenBg");
+    hub.HeroStoreScreenBg = screen_parts::Backdrop(world, canvas, "HeroStoreScreenBg");
     engine::Object* screen = ui::Stretch(world, canvas, "HeroStoreScreen");
     hub.HeroStoreScreen = screen;
     engine::Object* panel = ui::Inset(world, screen, "Panel", {14, 14}, {-14, -14});

@@ -52,9 +52,11 @@ TEST(InboxHeadless, ThePlayerReadsTheStudioAndWritesBack) {
     TempDir dir;
     const std::string prefs = dir.file("prefs.sqlite3");
     {
-        // A player who has played before keeps the inbox on.
+        // A player who has played before keeps the inbox on, and gave consent then: no consent
+        // dialog covers the board.
         auto store = engine::PrefStore::open(prefs);
         store->set_int(keys::kPlayerHasPlayedOnceVersion150, 1);
+        store->set_int(keys::kGdprConsent, 1);
     }
     Write(dir.file("settings.json"), R"({"message_server": ")" + server.base() + "\"}");
     // Phone pixels: the inbox button, the input field, the send button. Frames run far faster than

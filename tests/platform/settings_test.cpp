@@ -29,6 +29,7 @@ TEST_F(SettingsTest, DefaultsSendNothingAnywhere) {
     EXPECT_EQ(s.website, "");
     EXPECT_EQ(s.store_page, "");
     EXPECT_EQ(s.application_id, "com.quillmere.klondike");
+    EXPECT_EQ(s.plugin, "desktop") << "the plugin's desktop stand-in answers unless told otherwise";
 }
 
 TEST_F(SettingsTest, LoadsEveryFieldAndIgnoresUnknownKeys) {
@@ -39,6 +40,7 @@ TEST_F(SettingsTest, LoadsEveryFieldAndIgnoresUnknownKeys) {
         "store_page": "https://store.example.org/apps/details?id=org.example.cards.klondike",
         "application_id": "org.example.klondike",
         "ios_admob_app_id": "ca-app-pub-0000~1111",
+        "plugin": "none",
         "theme": "dark",
         "retries": 3
     })"),
@@ -50,6 +52,7 @@ TEST_F(SettingsTest, LoadsEveryFieldAndIgnoresUnknownKeys) {
     EXPECT_EQ(s.store_page, "https://store.example.org/apps/details?id=org.example.cards.klondike");
     EXPECT_EQ(s.application_id, "org.example.klondike");
     EXPECT_EQ(s.ios_admob_app_id, "ca-app-pub-0000~1111");
+    EXPECT_EQ(s.plugin, "none");
 
     // Keys left out keep what they had; a loopback test server is fine.
     ASSERT_TRUE(engine::load_settings(write(R"({"message_server": "http://127.0.0.1:8080"})"), &error)) << error;
@@ -87,6 +90,8 @@ TEST_F(SettingsTest, ABadFileChangesNothingAndSaysWhy) {
         {R"({"application_id": "com.quillmere.klon dike"})", "application_id"},
         {R"({"application_id": "com.quillmere.3cards"})", "application_id"},
         {R"({"application_id": "com.quillmère.klondike"})", "application_id"},
+        {R"({"plugin": "android"})", "\"plugin\" must be"},
+        {R"({"plugin": 1})", "\"plugin\" must be a text"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);

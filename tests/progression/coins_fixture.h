@@ -3,7 +3,7 @@
 // whose rewarded video a test makes ready or not.
 #include <string>
 
-#include "core/pending_ad_manager.h"
+#include "core/ad_manager.h"
 #include "engine/storage/pref_store.h"
 #include "tests/table/play_fixture.h"
 

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "core/pending_ad_manager.h"
+#include "core/ad_manager.h"
 #include "core/store_keys.h"
 #include "engine/backend/offscreen/offscreen_renderer.h"
 #include "engine/input/input.h"

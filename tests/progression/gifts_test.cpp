@@ -200,16 +200,30 @@ TEST_F(GiftsTest, TakingTheVideoCreditsNothingUntilItCompletesThenThreeTimesTheC
     const int n = hub().coinsFound;
     AdvanceSeconds(1);
     hub().PlayRewardToOpenChest();
-    hub().PlayRewardToOpenChest();
+    hub().PlayRewardToOpenChest();  // a second press during the slide-out
     AdvanceSeconds(1);
     EXPECT_FALSE(Shown(hub().giftChestPopUp));
-    EXPECT_EQ(Balance(), 0) << "the advertisement flow grants on completion";
+    EXPECT_EQ(Balance(), 0) << "nothing before the video completes";
     EXPECT_EQ(Prefs().get_int(keys::kGiftSecondLeft), 1200);
-    // What the advertisement flow does when the chest's video completes.
-    hub().CollectFoundCoinsPop(Lg().FoundATotal(3 * n), true);
+    EXPECT_TRUE(ads_->RewardedIsPlaying());
+    ads_->OnRewardedCompleted("");
     AdvanceSeconds(1);
     EXPECT_EQ(Balance(), 3 * n);
     EXPECT_EQ(DialogueText(), Lg().FoundATotal(3 * n));
+    EXPECT_FALSE(Shown(hub().notificationStore));
+}
+
+TEST_F(GiftsTest, AVideoClosedBeforeItsEndCreditsNothing) {
+    LoadWithGiftReady(7000);
+    VideoReady(true);
+    hub().OpenGiftChestBox(1);
+    AdvanceSeconds(1);
+    hub().PlayRewardToOpenChest();
+    ads_->OnRewardedClosed("");
+    ads_->OnRewardedCompleted("");  // a late report of a video no longer ours
+    AdvanceSeconds(2);
+    EXPECT_EQ(Balance(), 0);
+    EXPECT_TRUE(hub().chestOpenedDC[0]);
 }
 
 TEST_F(GiftsTest, TheStartGiftIsCreditedOnlyWhenCollected) {

@@ -1,3 +1,0 @@
-public:
-    // Opens the language pop-up. Filled by the language picker.
-    void OpenLanguagePopUp();
