@@ -2,6 +2,7 @@
 // offer, the chests' amounts and the start gift.
 #include <string>
 
+#include "engine/platform/json.h"
 #include "progression/gift_amounts.h"
 #include "tests/progression/coins_fixture.h"
 
@@ -150,6 +151,8 @@ TEST_P(ChestOffer, PlayersPastTheirFirstHourWithAVideoReadyAreOfferedThreeTimesT
         EXPECT_EQ(TextOf(hub().FreeRewardPopUpText),
                   c.watchText ? Lg().ChestVideo(n, 2 * n) : Lg().ChestNoVideo(n, 2 * n));
     EXPECT_TRUE(hub().chestOpenedDC[1]) << "a chest is marked opened whatever the player chooses";
+    const engine::Json doc = engine::parse_json(Prefs().get_string(keys::kDaysWonDCJson));
+    EXPECT_EQ(engine::member(doc, "chestOpenedOrNot"), engine::Json::parse("[false,true,false]")) << "and stored at once";
 }
 
 INSTANTIATE_TEST_SUITE_P(Players, ChestOffer,
