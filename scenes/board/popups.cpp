@@ -81,13 +81,15 @@ void build_popups(engine::World& world, engine::Object* canvas, GameManagerScrip
 }
 
 void build_tutorial_box(engine::World& world, engine::Object* canvas, GameManagerScript& hub) {
-    // Above the bottom bar.
-    engine::Object* box = ui::Rect(world, canvas, "TutorialBox", {0.5f, 0}, {0, 225}, {720, 150});
+    // In the felt band between the top bar and the foundation row, where no card lies, on
+    // phones and tablets alike.
+    engine::Object* box = ui::Rect(world, canvas, "TutorialBox", {0.5f, 1}, {0, -255}, {720, 150});
     ui::Picture(box, core_art::kTutorialBox, true);
     hub.tutorialBox = box;
     hub.tutorialTextUI = ui::Label(world, box, "TutorialText", {0.5f, 0.5f}, {-20, 0}, {620, 130}, "", ui::kNoLabel,
                                    {.size = 28, .color = kDark});
-    engine::Object* close = ui::Rect(world, box, "CloseBtn", {1, 1}, {-18, -18}, {56, 56});
+    // Inside the box's corner, clear of its text.
+    engine::Object* close = ui::Rect(world, box, "CloseBtn", {1, 1}, {-36, -36}, {56, 56});
     ui::PictureButton(close, core_art::kClose, [&hub] { hub.ClickOnCloseButtonTutorial(); });
     box->set_active(false);
 }
