@@ -102,6 +102,18 @@ protected:
     // Screen pixel of a world point, through the board's camera.
     static engine::Vec2 ScreenOf(engine::Vec3 world) { return engine::Camera::main()->world_to_screen(world); }
     engine::Vec2 CardPixel(int ref) { return ScreenOf(hub_->cardRef[ref]->transform.position()); }
+    // Screen pixel of the centre of a UI object.
+    static engine::Vec2 UiPixel(const engine::Object* o) {
+        const engine::Rect r = o->rect.world_rect();
+        const float unit = engine::Screen::canvas_unit();
+        return {(r.x + r.w / 2) * unit, static_cast<float>(engine::Screen::height()) - (r.y + r.h / 2) * unit};
+    }
+    // Moves a card, keeping its depth, so that it lies under a screen pixel.
+    void PutCardUnder(int ref, engine::Vec2 pixel) {
+        const engine::Vec2 w = engine::Camera::main()->screen_to_world(pixel);
+        const engine::Vec3 p = hub_->cardRef[ref]->transform.position();
+        hub_->cardRef[ref]->transform.set_position({w.x, w.y, p.z});
+    }
 
     void Tap(engine::Vec2 pixel) {
         engine::input().press(pixel);
