@@ -1,5 +1,6 @@
 // The pause flag and the options panel's slides; pop-ups, the pause state they restore and the
 // closes the back key runs.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -65,6 +66,33 @@ TEST_F(PauseTest, ReopeningDuringTheSlideOutLeavesThePanelOpen) {
         EXPECT_FLOAT_EQ(board().pauseBG->get_component<engine::Image>()->color.a, 0.6f);
         EXPECT_EQ(board().pauseBody->rect.anchored_position, (engine::Vec2{0, 0}));
         EXPECT_FALSE(board().movingAnimation);
+    }
+}
+
+// The backdrop that fades out after the options close takes no touches: a tap on a bar button
+// right after the close reaches the button.
+TEST_F(PauseTest, BarButtonsAnswerWhileTheBackdropFadesOut) {
+    struct Case {
+        const char* name;
+        std::function<engine::Object*()> button;
+        std::function<bool()> answered;
+    };
+    const Case cases[] = {
+        {"options button", [] { return engine::world().find("PauseBtn"); }, [this] { return board().gamePaused; }},
+        {"hint button", [this] { return hub().helpBtn; }, [this] { return hub().numberOfHelpGiven == 1; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        hub().ClickOnPauseButton();
+        AdvanceSeconds(1);
+        Tap(UiPixel(board().pauseBody->find_child("CloseBtn")));
+        ASSERT_FALSE(board().gamePaused);
+        AdvanceSeconds(0.1);
+        ASSERT_TRUE(board().pauseBG->active_self()) << "the backdrop is still fading";
+        Tap(UiPixel(c.button()));
+        EXPECT_TRUE(c.answered());
+        ReloadBoard();
+        SettleFlights();
     }
 }
 
