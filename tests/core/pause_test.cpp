@@ -96,6 +96,29 @@ TEST_F(PauseTest, BarButtonsAnswerWhileTheBackdropFadesOut) {
     }
 }
 
+// Two quick taps on close start two slide-outs; reopening stops both, so the second one does
+// not hide the panel later while the board stays paused.
+TEST_F(PauseTest, ReopeningAfterADoubleCloseLeavesThePanelOpen) {
+    for (double gap : {0.0, 0.1, 0.5}) {
+        SCOPED_TRACE(gap);
+        hub().ClickOnPauseButton();
+        AdvanceSeconds(1);
+        board().ClosePauseMenu(true);
+        AdvanceSeconds(gap);
+        board().ClosePauseMenu(true);
+        AdvanceSeconds(0.1);
+        hub().ClickOnPauseButton();
+        AdvanceSeconds(2.5);
+        EXPECT_TRUE(board().gamePaused);
+        EXPECT_TRUE(PanelShown());
+        EXPECT_EQ(board().pauseBody->rect.anchored_position, (engine::Vec2{0, 0}));
+        EXPECT_FALSE(board().movingAnimation);
+        board().ClosePauseMenu(false);
+        AdvanceSeconds(1);
+        EXPECT_FALSE(PanelShown());
+    }
+}
+
 TEST_F(PauseTest, CloseSoundOnlyWhenAsked) {
     engine::recording_audio().clear();
     board().ClosePauseMenu(false);
