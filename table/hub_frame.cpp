@@ -19,6 +19,12 @@ void GameManagerScript::RunFrame() {
     CalculateTime();
     // Later: the free gift — its countdown advances here.
     if (engine::input().back_pressed()) {
+        // A card held under the finger is let go first, as a lifted finger would, or it would
+        // stay in the air under the options.
+        if (fingerIsDown && cardTouched) {
+            cardTouched->ToDoOnMouseUpOne();
+            cardTouched = nullptr;
+        }
         // Later: the inbox — it closes here first when it is open.
         // Every open pop-up closes, then the options open.
         CloseOpenPopUps();
