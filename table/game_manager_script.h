@@ -23,6 +23,7 @@
 #include "engine/ui/text.h"
 #include "table/board_records.h"
 #include "table/card_grid.h"
+#include "table/running_animations.h"
 #include "table/undo_records.h"
 
 class CardManagerScript;
@@ -246,4 +247,5 @@ private:
 #include "table/hub_tutorial_members.h"
 #include "table/hub_play_members.h"
 #include "table/hub_rules_members.h"
+#include "table/hub_relayout_members.h"
 };

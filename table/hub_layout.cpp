@@ -190,4 +190,6 @@ void GameManagerScript::ReplaceCardIfRightHandedOptionChange() {
             o.transform.set_position({x, 0, o.transform.position().z});
         }
     }
+    // Cards under way land on their places in the new layout, not the old one.
+    RetargetCardAnimations();
 }

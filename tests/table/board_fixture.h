@@ -9,6 +9,8 @@
 #include "engine/ui/event_system.h"
 
 #include <array>
+#include <cmath>
+#include <vector>
 #include <memory>
 #include <string>
 
@@ -139,6 +141,17 @@ protected:
     static void PressBack() {
         engine::input().press_back();
         Frames(1);
+    }
+
+    // Refs of the cards not drawn at their places (the layout's place of their grid cell).
+    std::vector<int> CardsAwayFromTheirPlaces() {
+        std::vector<int> away;
+        for (int ref = 0; ref < 52; ++ref) {
+            const engine::Vec3 at = hub_->cardRef[ref]->transform.position(), place = hub_->PlaceOfCard(ref);
+            if (std::abs(at.x - place.x) > 1e-3f || std::abs(at.y - place.y) > 1e-3f || std::abs(at.z - place.z) > 1e-3f)
+                away.push_back(ref);
+        }
+        return away;
     }
 
     // The board as the model sees it, and its text ("T0: 4c | Ac\nF1: 2d\nP: ...").
