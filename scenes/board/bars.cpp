@@ -76,6 +76,7 @@ void build_board_bars(engine::World& world, GameManagerScript& hub) {
     // Later: the store, the new-game screen and the race screen — each binds its button here.
     engine::Object* bottom = ui::Band(world, canvas, "BottomBar", 0, 130);
     ui::Fill(bottom, kBar);
+    hub.bottomBar = bottom;
     hub.storeBtn = BarButton(world, bottom, "StoreBtn", -300, "Store", 4);
     hub.newGameBtn = BarButton(world, bottom, "NewGameBtn", -150, "Start", 6);
     hub.helpBtn = BarButton(world, bottom, "HelpBtn", 0, "Hint", 7);
