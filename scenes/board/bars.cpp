@@ -37,24 +37,27 @@ void build_board_bars(engine::World& world, GameManagerScript& hub) {
     engine::Object* top = ui::Band(world, canvas, "TopBar", 1, 150);
     ui::Fill(top, kBar);
 
-    engine::Object* scoreAndMoves = ui::Rect(world, top, "BlockScoreAndMoveBis", {0.5f, 1}, {-180, -70}, {400, 120});
+    // Each counter has room for its longest text (a seven-digit score, "x 10", five-digit moves,
+    // "9 : 59"), so they never run into each other.
+    engine::Object* scoreAndMoves = ui::Rect(world, top, "BlockScoreAndMoveBis", {0.5f, 1}, {-170, -70}, {440, 120});
     hub.blockScoreAndMoveBis = scoreAndMoves;
-    ui::Label(world, scoreAndMoves, "ScoreLabel", {0.5f, 0.5f}, {-100, 25}, {180, 40}, "Score", 13, kHeading);
+    ui::Label(world, scoreAndMoves, "ScoreLabel", {0.5f, 0.5f}, {-110, 25}, {200, 40}, "Score", 13, kHeading);
     hub.scoreTextUI =
-        ui::Label(world, scoreAndMoves, "ScoreText", {0.5f, 0.5f}, {-120, -20}, {140, 50}, "0", ui::kNoLabel, kCounter);
-    hub.scoreMultiplierTextUI = ui::Label(world, scoreAndMoves, "ScoreMultiplierText", {0.5f, 0.5f}, {-30, -20},
-                                          {80, 40}, "x 1", ui::kNoLabel, {.size = 26, .color = kDim, .wrap = false});
-    hub.scoreDeltaTextUI = ui::Label(world, scoreAndMoves, "ScoreDeltaText", {0.5f, 0.5f}, {-100, -58}, {180, 30},
+        ui::Label(world, scoreAndMoves, "ScoreText", {0.5f, 0.5f}, {-110, -20}, {200, 50}, "0", ui::kNoLabel, kCounter);
+    hub.scoreMultiplierTextUI =
+        ui::Label(world, scoreAndMoves, "ScoreMultiplierText", {0.5f, 0.5f}, {28, -20}, {60, 40}, "x 1", ui::kNoLabel,
+                  {.size = 26, .color = kDim, .align = engine::TextAlign::MiddleLeft, .wrap = false});
+    hub.scoreDeltaTextUI = ui::Label(world, scoreAndMoves, "ScoreDeltaText", {0.5f, 0.5f}, {-110, -58}, {200, 30},
                                      "", ui::kNoLabel, {.size = 24, .wrap = false});
-    ui::Label(world, scoreAndMoves, "MoveLabel", {0.5f, 0.5f}, {100, 25}, {160, 40}, "Move", 12, kHeading);
+    ui::Label(world, scoreAndMoves, "MoveLabel", {0.5f, 0.5f}, {140, 25}, {140, 40}, "Move", 12, kHeading);
     hub.movesTextUI =
-        ui::Label(world, scoreAndMoves, "MovesText", {0.5f, 0.5f}, {100, -20}, {160, 50}, "0", ui::kNoLabel, kCounter);
+        ui::Label(world, scoreAndMoves, "MovesText", {0.5f, 0.5f}, {140, -20}, {140, 50}, "0", ui::kNoLabel, kCounter);
 
-    engine::Object* time = ui::Rect(world, top, "BlockTimeBis", {0.5f, 1}, {170, -70}, {200, 120});
+    engine::Object* time = ui::Rect(world, top, "BlockTimeBis", {0.5f, 1}, {180, -70}, {160, 120});
     hub.blockTimeBis = time;
-    ui::Label(world, time, "TimeLabel", {0.5f, 0.5f}, {0, 25}, {200, 40}, "Time", 10, kHeading);
+    ui::Label(world, time, "TimeLabel", {0.5f, 0.5f}, {0, 25}, {160, 40}, "Time", 10, kHeading);
     hub.timeTextUI =
-        ui::Label(world, time, "TimeText", {0.5f, 0.5f}, {0, -20}, {200, 50}, "0 : 00", ui::kNoLabel, kCounter);
+        ui::Label(world, time, "TimeText", {0.5f, 0.5f}, {0, -20}, {160, 50}, "0 : 00", ui::kNoLabel, kCounter);
 
     // The daily challenge's clock, shown by the daily-challenge step in a challenge game only.
     engine::Object* dc = ui::Rect(world, canvas, "DailyChallengeBlock", {0.5f, 1}, {0, -190}, {360, 60});

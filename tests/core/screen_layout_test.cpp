@@ -1,6 +1,7 @@
 // Where the board's screens lie on a phone and on a tablet: the message box clear of the
 // dealt cards; each panel between the bars; each pop-up's parts inside its frame.
 #include <string>
+#include <utility>
 
 #include "tests/table/board_fixture.h"
 
@@ -44,6 +45,37 @@ TEST_P(ScreenLayoutTest, TheMessageBoxLeavesTheDealtCardsInView) {
     const engine::Rect box = hub().tutorialBox->rect.world_rect();
     for (int ref = 0; ref < 52; ++ref)
         EXPECT_FALSE(Overlap(box, CardRect(ref))) << "the box covers ref " << ref;
+}
+
+// Where a text's glyphs lie across its rect, by its alignment.
+std::pair<float, float> GlyphSpan(const engine::Text& t) {
+    const engine::Rect r = t.object().rect.world_rect();
+    const float w = t.preferred_width();
+    switch (static_cast<int>(t.alignment) % 3) {
+        case 0: return {r.x, r.x + w};
+        case 1: return {r.x + (r.w - w) / 2, r.x + (r.w + w) / 2};
+        default: return {r.x + r.w - w, r.x + r.w};
+    }
+}
+
+TEST_P(ScreenLayoutTest, TheTopBarsCountersKeepApartUpToASevenDigitScore) {
+    GameManagerScript& h = hub();
+    h.movesTextUI->text = "99999";
+    h.timeTextUI->text = "9 : 59";
+    h.scoreMultiplierTextUI->text = "x 10";
+    const engine::Rect options = engine::world().find("PauseBtn")->rect.world_rect();
+    for (const char* score : {"0", "78402", "999999", "9999999"}) {
+        SCOPED_TRACE(score);
+        h.scoreTextUI->text = score;
+        const engine::Text* row[] = {h.scoreTextUI, h.scoreMultiplierTextUI, h.movesTextUI, h.timeTextUI};
+        float right = 0;
+        for (const engine::Text* t : row) {
+            const auto [from, to] = GlyphSpan(*t);
+            EXPECT_GT(from, right + 4) << "\"" << t->text << "\" runs into the text before it";
+            right = to;
+        }
+        EXPECT_LT(right + 4, options.x) << "the clock runs under the options button";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, ScreenLayoutTest, ::testing::ValuesIn(kSizes),
