@@ -1,5 +1,6 @@
 // The board's own canvas: the top bar (score, multiplier, moves, clock, the daily challenge's
 // clock, the options button) and the bottom bar of buttons.
+#include "core/art/core_art.h"
 #include "core/ui_build.h"
 #include "engine/ui/canvas.h"
 #include "scenes/board/board_scene.h"
@@ -71,8 +72,12 @@ void build_board_bars(engine::World& world, GameManagerScript& hub) {
     ui::FillButton(options, kButton, [&hub] { hub.ClickOnPauseButton(); });
     ui::Label(world, options, "Caption", {0.5f, 0.5f}, {0, 0}, {90, 90}, "II", ui::kNoLabel, kCounter);
 
-    // Congratulations over the middle of the table.
-    hub.congratsTextUI = ui::Label(world, canvas, "CongratsText", {0.5f, 0.5f}, {0, 0}, {700, 80}, "", ui::kNoLabel,
+    // Congratulations over the middle of the table, on a dark plate that reads over white card
+    // faces and the felt alike; the plate fades with the text and fits its width.
+    core_art::generate();
+    engine::Object* plate = ui::Rect(world, canvas, "CongratsPlate", {0.5f, 0.5f}, {0, 0}, {400, 96});
+    ui::Picture(plate, core_art::kPlate)->color = {1, 1, 1, 0};
+    hub.congratsTextUI = ui::Label(world, plate, "CongratsText", {0.5f, 0.5f}, {0, 0}, {700, 80}, "", ui::kNoLabel,
                                    {.size = 48, .weight = engine::FontStyle::Bold, .wrap = false});
 
     // Bottom bar: store, new game, hint, undo, race.
