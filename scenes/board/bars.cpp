@@ -35,7 +35,7 @@ void build_board_bars(engine::World& world, GameManagerScript& hub) {
     canvas->add_component<engine::Canvas>()->sort_order = 0;
 
     // Top bar.
-    engine::Object* top = ui::Band(world, canvas, "TopBar", 1, 150);
+    engine::Object* top = ui::Band(world, canvas, "TopBar", 1, kTopBarHeight);
     ui::Fill(top, kBar);
 
     // Each counter has room for its longest text (a seven-digit score, "x 10", five-digit moves,
@@ -82,7 +82,7 @@ void build_board_bars(engine::World& world, GameManagerScript& hub) {
 
     // Bottom bar: store, new game, hint, undo, race.
     // Later: the store, the new-game screen and the race screen — each binds its button here.
-    engine::Object* bottom = ui::Band(world, canvas, "BottomBar", 0, 130);
+    engine::Object* bottom = ui::Band(world, canvas, "BottomBar", 0, kBottomBarHeight);
     ui::Fill(bottom, kBar);
     hub.bottomBar = bottom;
     hub.storeBtn = BarButton(world, bottom, "StoreBtn", -300, "Store", 4);

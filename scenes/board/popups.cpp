@@ -12,6 +12,8 @@ const engine::Color kText = engine::Color::rgb(250, 246, 232);
 const engine::Color kDark = engine::Color::rgb(40, 30, 10);
 
 const ui::TextStyle kTitle{.size = 44, .color = kText, .weight = engine::FontStyle::Bold};
+// The frame's rim is 12 units thick; titles start this far below the panel's top edge.
+constexpr float kTitleInset = 26;
 const ui::TextStyle kBody{.size = 30, .color = kText};
 const ui::TextStyle kCaption{.size = 28, .color = kDark, .weight = engine::FontStyle::Bold};
 
@@ -22,11 +24,21 @@ engine::Object* Backdrop(engine::World& w, engine::Object* canvas, const char* n
     return bg;
 }
 
+// A title under the panel's top rim, its first line at the top of its rect: labels that end in a
+// line break then do not push it up into the rim.
+engine::Text* TopLabel(engine::World& w, engine::Object* panel, const char* name, const char* text, int label,
+                       ui::TextStyle style) {
+    style.align = engine::TextAlign::UpperCenter;
+    engine::Text* t = ui::Label(w, panel, name, {0.5f, 1}, {0, -kTitleInset}, {560, 100}, text, label, style);
+    t->object().rect.pivot = {0.5f, 1};
+    return t;
+}
+
 engine::Object* CaptionButton(engine::World& w, engine::Object* parent, const char* name, engine::Vec2 anchor,
                               engine::Vec2 at, const char* caption, int label, engine::Text** captionOut = nullptr) {
-    engine::Object* o = ui::Rect(w, parent, name, anchor, at, {280, 80});
+    engine::Object* o = ui::Rect(w, parent, name, anchor, at, {260, 80});
     ui::PictureButton(o, core_art::kButton, nullptr);
-    auto* t = ui::Label(w, o, "Caption", {0.5f, 0.5f}, {0, 0}, {270, 72}, caption, label, kCaption);
+    auto* t = ui::Label(w, o, "Caption", {0.5f, 0.5f}, {0, 0}, {240, 72}, caption, label, kCaption);
     if (captionOut) *captionOut = t;
     return o;
 }
@@ -37,19 +49,23 @@ void build_popups(engine::World& world, engine::Object* canvas, GameManagerScrip
     using ui::Label;
     using ui::Rect;
 
-    // Dialogue.
+    // Dialogue: title, picture, the text below the picture from its top down, the OK button;
+    // each inside the rim.
     hub.DialoguePopUpBg = Backdrop(world, canvas, "DialoguePopUpBg");
     engine::Object* dialogue = ui::Stretch(world, canvas, "DialoguePopUp");
     hub.DialoguePopUp = dialogue;
-    engine::Object* dPanel = Rect(world, dialogue, "Panel", {0.5f, 0.5f}, {0, 0}, {620, 520});
+    engine::Object* dPanel = Rect(world, dialogue, "Panel", {0.5f, 0.5f}, {0, 0}, {620, 560});
     ui::Picture(dPanel, core_art::kPopUp, true);
-    hub.dialoguePopUpTopText = Label(world, dPanel, "Title", {0.5f, 0.5f}, {0, 200}, {560, 80}, "Pause\n", 146, kTitle);
+    hub.dialoguePopUpTopText = TopLabel(world, dPanel, "Title", "Pause\n", 146, kTitle);
     engine::Object* picture = Rect(world, dPanel, "Picture", {0.5f, 0.5f}, {0, 0}, {70, 70});
     ui::Picture(picture, "");
     picture->set_active(false);
     hub.dialogueBoxPopUpImage = picture;
-    hub.dialoguePopUpText = Label(world, dPanel, "Text", {0.5f, 0.5f}, {0, -55}, {560, 170}, "-", 147, kBody);
-    engine::Object* ok = CaptionButton(world, dPanel, "OkBtn", {0.5f, 0.5f}, {0, -195}, "OK", 148);
+    // Its top edge is the anchored position, so the text starts below the picture, however many lines.
+    hub.dialoguePopUpText = Label(world, dPanel, "Text", {0.5f, 0.5f}, {0, -55}, {560, 110}, "-", 147,
+                                  {.size = kBody.size, .color = kBody.color, .align = engine::TextAlign::UpperCenter});
+    hub.dialoguePopUpText->object().rect.pivot = {0.5f, 1};
+    engine::Object* ok = CaptionButton(world, dPanel, "OkBtn", {0.5f, 0.5f}, {0, -210}, "OK", 148);
     const auto closeDialogue = [&hub] { hub.HideDialoguePopUp(); };
     ok->get_component<engine::Button>()->add_listener(closeDialogue);
     hub.RegisterPopUp(dialogue, hub.DialoguePopUpBg, closeDialogue);
@@ -63,12 +79,16 @@ void build_popups(engine::World& world, engine::Object* canvas, GameManagerScrip
     hub.coinsPopUp = coins;
     engine::Object* cPanel = Rect(world, coins, "Panel", {0.5f, 0.5f}, {0, 0}, {620, 520});
     ui::Picture(cPanel, core_art::kPopUp, true);
-    Label(world, cPanel, "Title", {0.5f, 1}, {0, -50}, {560, 80}, "Store\n", 156, kTitle);
-    engine::Object* cPicture = Rect(world, cPanel, "Picture", {0.5f, 1}, {0, -155}, {90, 90});
+    TopLabel(world, cPanel, "Title", "Store\n", 156, kTitle);
+    // The picture's place is measured from a point below the title, so that the enlarged item
+    // picture stays clear of it.
+    engine::Object* pictureArea = Rect(world, cPanel, "PictureArea", {0.5f, 1}, {0, -24}, {0, 0});
+    engine::Object* cPicture = Rect(world, pictureArea, "Picture", {0.5f, 0.5f}, {0, -155}, {90, 90});
     ui::Picture(cPicture, "");
     hub.coinsPopUpImage = cPicture;
     hub.coinsPopUpText = Label(world, cPanel, "Text", {0.5f, 0.5f}, {0, -40}, {560, 140},
                                "Not enough coins.\nPlay more to\nearn coins.", 160, kBody);
+    // The buttons stand on a line 47 units above the panel's bottom edge, clear of the rim.
     hub.coinsPopUpButtonCancel = CaptionButton(world, cPanel, "CancelBtn", {0.5f, 0}, {0, 47}, "Cancel", 157);
     hub.coinsPopUpButtonBuyStuff = CaptionButton(world, cPanel, "BuyStuffBtn", {0.5f, 0}, {154, 47},
                                                  "Buy deck\nfor 100     ", 159, &hub.coinsPopUpButtonBuyStuffText);
@@ -76,6 +96,8 @@ void build_popups(engine::World& world, engine::Object* canvas, GameManagerScrip
     hub.coinsPopUpButtonBuyCoins = CaptionButton(world, cPanel, "BuyCoinsBtn", {0.5f, 0}, {154, 47},
                                                  "Coins\nStore", 158, &hub.coinsPopUpButtonBuyCoinsText);
     hub.coinsPopUpButtonBuyCoins->set_active(false);
+    for (engine::Object* b : {hub.coinsPopUpButtonCancel, hub.coinsPopUpButtonBuyStuff, hub.coinsPopUpButtonBuyCoins})
+        b->rect.pivot = {0.5f, 0};
     hub.RegisterPopUp(coins, hub.coinsPopUpBg);
     coins->set_active(false);
 }
