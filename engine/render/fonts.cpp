@@ -328,6 +328,8 @@ Fonts::Layout Fonts::layout(std::string_view text, int size, bool bold, float ma
     const float skip = base ? static_cast<float>(TTF_FontLineSkip(base)) : size * 1.17f;
     out.line_height = skip * line_spacing;
     out.line_spacing = line_spacing;
+    // Line breaks that end a text start no line: a label written "Options\n" centres as "Options".
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.remove_suffix(1);
 
     // Tokens end after spaces and around CJK characters; a line breaks between tokens.
     auto flush_paragraph = [&](std::string_view para) {

@@ -1,6 +1,7 @@
 #include "engine/ui/text.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "engine/render/fonts.h"
 #include "engine/scene/object.h"
@@ -17,8 +18,11 @@ Vec2 estimate(const Text& t, float max_width) {
     float line = 0, widest = 0;
     int lines = 1;
     const float advance = t.font_size * 0.55f;
-    for (std::size_t i = 0; i < t.text.size(); ++i) {
-        const unsigned char c = static_cast<unsigned char>(t.text[i]);
+    // As the fonts do: line breaks that end the text start no line.
+    std::string_view text = t.text;
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.remove_suffix(1);
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
         if (c == '\n') {
             widest = std::max(widest, line);
             line = 0;
