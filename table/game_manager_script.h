@@ -244,6 +244,7 @@ private:
     // Each fragment opens with its own access specifier.
 #include "core/hub_core_members.h"
 #include "progression/hub_progression_members.h"
+#include "progression/hub_change_notice_members.h"
 #include "table/hub_tutorial_members.h"
 #include "table/hub_play_members.h"
 #include "table/hub_rules_members.h"

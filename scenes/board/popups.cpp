@@ -1,5 +1,5 @@
-// The pop-ups that slide over the board (dialogue, coins) with their backdrops, and the
-// tutorial message box.
+// The pop-ups that slide over the board (dialogue, coins, the change notice) with their
+// backdrops, and the tutorial message box.
 #include "core/art/core_art.h"
 #include "core/core_static_move.h"
 #include "core/ui_build.h"
@@ -100,6 +100,30 @@ void build_popups(engine::World& world, engine::Object* canvas, GameManagerScrip
         b->rect.pivot = {0.5f, 0};
     hub.RegisterPopUp(coins, hub.coinsPopUpBg);
     coins->set_active(false);
+
+    // The notice that a changed option takes effect with the next game.
+    hub.changeEffectiveScreenBg = Backdrop(world, canvas, "changeEffectiveScreenBg");
+    engine::Object* notice = ui::Stretch(world, canvas, "changeEffectiveScreen");
+    hub.changeEffectiveScreen = notice;
+    engine::Object* nPanel = Rect(world, notice, "Panel", {0.5f, 0.5f}, {0, 0}, {620, 460});
+    ui::Picture(nPanel, core_art::kPopUp, true);
+    Label(world, nPanel, "Text", {0.5f, 0.5f}, {0, 110}, {560, 180},
+          "Change will be effective\nwhen you start\na new game.", 66, kBody);
+    // The two answers one above the other: their captions are long.
+    // Later: the new game — the notice's "Start New Game" button starts one here.
+    engine::Object* start =
+        CaptionButton(world, nPanel, "StartNewGameBtn", {0.5f, 0}, {0, 137}, "Start New Game\n", 67);
+    engine::Object* finish =
+        CaptionButton(world, nPanel, "FinishCurrentGameBtn", {0.5f, 0}, {0, 47}, "Finish Current Game\n", 68);
+    for (engine::Object* b : {start, finish}) {
+        b->rect.pivot = {0.5f, 0};
+        b->rect.size_delta.x = 420;
+        b->find_child("Caption")->rect.size_delta.x = 400;
+    }
+    const auto closeNotice = [&hub] { hub.HideChangeEffectiveScreen(); };
+    finish->get_component<engine::Button>()->add_listener(closeNotice);
+    hub.RegisterPopUp(notice, hub.changeEffectiveScreenBg, closeNotice);
+    notice->set_active(false);
 }
 
 void build_tutorial_box(engine::World& world, engine::Object* canvas, GameManagerScript& hub) {

@@ -119,6 +119,58 @@ TEST_F(PauseTest, ReopeningAfterADoubleCloseLeavesThePanelOpen) {
     }
 }
 
+// The notice that a change takes effect with the next game: shown only when the option really
+// differs from this game's start; its close lifts the pause only when the new-game screen asked.
+TEST_F(PauseTest, TheChangeNoticeShowsForARealChangeAndItsCloseLiftsThePauseItWasAskedWith) {
+    struct Case {
+        const char* name;
+        bool* option;  // flipped before the notice is asked for; none: nothing changed
+        bool fromTheNewGameScreen;
+        bool shows;
+        bool pausedAfterClose;
+    };
+    const Case cases[] = {
+        {"new game, three cards changed", &CoreStaticData::ThreeCardsWithdrawn, true, true, false},
+        {"new game, winnable changed", &CoreStaticData::gameWinable, true, true, false},
+        {"new game, thoughtful changed", &CoreStaticData::thoughtFulMode, true, true, false},
+        {"new game, only the hand changed", &CoreStaticData::isRightHanded, true, false, false},
+        {"new game, nothing changed", nullptr, true, false, false},
+        {"the hand changed", &CoreStaticData::isRightHanded, false, true, true},
+        {"the hand unchanged", nullptr, false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.option) *c.option = !*c.option;
+        if (c.fromTheNewGameScreen) hub().ShowChangeEffectiveScreenNewGame();
+        else hub().ShowChangeEffectiveScreenRightHanded();
+        AdvanceSeconds(1);
+        EXPECT_EQ(hub().changeEffectiveScreen->active_self(), c.shows);
+        EXPECT_EQ(hub().changeEffectiveScreenNewGameIsShowned, c.fromTheNewGameScreen);
+        if (c.shows) {
+            EXPECT_TRUE(board().gamePaused);
+            Tap(UiPixel(hub().changeEffectiveScreen->find_child("FinishCurrentGameBtn")));
+            AdvanceSeconds(1);
+            EXPECT_FALSE(hub().changeEffectiveScreen->active_self());
+            EXPECT_EQ(board().gamePaused, c.pausedAfterClose);
+            EXPECT_FALSE(hub().changeEffectiveScreenNewGameIsShowned);
+        }
+        if (c.option) *c.option = !*c.option;
+        ReloadBoard();
+        SettleFlights();
+    }
+}
+
+TEST_F(PauseTest, TheBackKeyClosesTheChangeNotice) {
+    CoreStaticData::isRightHanded = !CoreStaticData::isRightHanded;
+    hub().ShowChangeEffectiveScreenRightHanded();
+    AdvanceSeconds(1);
+    ASSERT_TRUE(hub().changeEffectiveScreen->active_self());
+    PressBack();
+    AdvanceSeconds(2);
+    EXPECT_FALSE(hub().changeEffectiveScreen->active_self());
+    EXPECT_TRUE(PanelShown()) << "the options open after it";
+}
+
 TEST_F(PauseTest, CloseSoundOnlyWhenAsked) {
     engine::recording_audio().clear();
     board().ClosePauseMenu(false);
