@@ -4,6 +4,9 @@
 #include <cmath>
 #include <limits>
 
+#include "core/store_keys.h"
+#include "engine/storage/pref_store.h"
+
 namespace app {
 
 namespace {
@@ -25,15 +28,20 @@ bool parse_size(const std::string& s, int& w, int& h) {
 
 const char* usage() {
     return "usage: quillmere [options]\n"
-           "  --size WxH          window or drawing size in pixels (default 540x960)\n"
+           "  --size WxH          window or drawing size in pixels, scaled down to fit the screen\n"
+           "                      (default: 540x960 headless, a window of that shape as large as fits)\n"
            "  --headless          no window\n"
            "  --script FILE       replay an input script, one command a line\n"
            "  --frames N          run N frames, then stop\n"
            "  --screenshot FILE   after the frames, write the screen as PNG\n"
            "  --prefs PATH        preference store file (default under $XDG_DATA_HOME/quillmere)\n"
            "  --seed N            seed of the random source\n"
-           "  --language NAME     device language, e.g. French\n"
+           "  --language NAME     start in that language, kept for the next start, e.g. French\n"
            "  --settings FILE     server and web addresses (JSON)\n";
+}
+
+void store_start_language(const Options& o, engine::PrefStore& prefs) {
+    if (!o.language.empty()) prefs.set_string(keys::kLanguage, o.language);
 }
 
 int wait_frames(double seconds, double dt) {

@@ -20,6 +20,7 @@
 #include "engine/scene/math.h"
 #include "engine/scene/world.h"
 #include "engine/ui/animation_curve.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "table/board_records.h"
 #include "table/card_grid.h"
@@ -31,6 +32,7 @@ class PileManagerScript;
 class LanguageScript;
 class CoreBoard;
 class CorePauseMenu;
+class CoreMessageQuillmere;
 
 class GameManagerScript : public engine::Component {
 public:
@@ -243,8 +245,16 @@ private:
 
     // Each fragment opens with its own access specifier.
 #include "core/hub_core_members.h"
+#include "core/hub_ads_members.h"
+#include "core/hub_inbox_members.h"
+#include "localization/hub_language_members.h"
+#include "progression/pending_board_buttons_members.h"
+#include "progression/pending_coins_members.h"
+#include "progression/pending_race_members.h"
 #include "progression/hub_progression_members.h"
 #include "progression/hub_change_notice_members.h"
+#include "progression/pending_gifts_members.h"
+#include "progression/pending_leaving_members.h"
 #include "table/hub_tutorial_members.h"
 #include "table/hub_play_members.h"
 #include "table/hub_rules_members.h"

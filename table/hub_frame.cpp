@@ -2,6 +2,7 @@
 #include <string>
 
 #include "core/core_board.h"
+#include "core/inbox/core_message_quillmere.h"
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
 #include "engine/platform/time.h"
@@ -10,12 +11,14 @@
 #include "table/card_manager_script.h"
 #include "table/game_manager_script.h"
 #include "table/pile_manager_script.h"
+#include "table/screen_change.h"
 
 bool GameManagerScript::BoardIsPaused() const {
     return coreBoardScript && coreBoardScript->gamePaused;
 }
 
 void GameManagerScript::RunFrame() {
+    ReplaceCardsIfTheScreenChanged(*this);
     CalculateTime();
     // Later: the free gift — its countdown advances here.
     if (engine::input().back_pressed()) {
@@ -25,7 +28,9 @@ void GameManagerScript::RunFrame() {
             cardTouched->ToDoOnMouseUpOne();
             cardTouched = nullptr;
         }
-        // Later: the inbox — it closes here first when it is open.
+        if (coreMessageQuillmereScript && coreMessageQuillmereScript->MsgContainer &&
+            coreMessageQuillmereScript->MsgContainer->active_self())
+            coreMessageQuillmereScript->CloseMsg();
         // Every open pop-up closes, then the options open.
         CloseOpenPopUps();
         ClickOnPauseButton();

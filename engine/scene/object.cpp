@@ -131,6 +131,11 @@ Object::Object(World& world, std::string n) : name(std::move(n)), world_(world) 
 
 Object::~Object() = default;
 
+std::weak_ptr<const void> Object::life() const {
+    if (!life_) life_ = std::make_shared<char>(0);
+    return life_;
+}
+
 bool Object::active_in_hierarchy() const {
     for (const Object* o = this; o; o = o->parent_)
         if (!o->active_ || o->destroyed_) return false;
@@ -229,6 +234,12 @@ void Object::attach(std::unique_ptr<Component> c) {
 void Object::visit(const std::function<void(Object&)>& fn) {
     fn(*this);
     for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->visit(fn);
+}
+
+void Object::visit_active(const std::function<void(Object&)>& fn) {
+    if (!active_ || destroyed_) return;
+    fn(*this);
+    for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->visit_active(fn);
 }
 
 // ---- Component ----

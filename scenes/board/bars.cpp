@@ -14,15 +14,17 @@ const engine::Color kBar = engine::Color::rgb(8, 40, 24, 200);
 const engine::Color kButton = engine::Color::rgb(24, 96, 60, 255);
 const engine::Color kDim = engine::Color::rgb(200, 230, 210, 255);
 
-// The bars' texts stay on one line.
-const ui::TextStyle kHeading{.size = 28, .wrap = false};
+// The bars' texts stay on one line; a longer translation of a heading or a caption shrinks.
+const ui::TextStyle kHeading{.size = 28, .wrap = false, .shrink = true};
 const ui::TextStyle kCounter{.size = 40, .weight = engine::FontStyle::Bold, .wrap = false};
-const ui::TextStyle kCaption{.size = 26, .weight = engine::FontStyle::Bold, .wrap = false};
+const ui::TextStyle kCaption{.size = 26, .weight = engine::FontStyle::Bold, .wrap = false, .shrink = true};
 
-// A round-cornered-looking button: a face, a caption under the icon area.
+// A round-cornered-looking button: a face, a caption under the icon area. Its top edge is 190
+// units above the bottom of the screen, the height the advertisement flow gives it at every start.
 engine::Object* BarButton(engine::World& w, engine::Object* bar, const char* name, float x, const char* caption,
                           int label) {
-    engine::Object* b = ui::Rect(w, bar, name, {0.5f, 0.5f}, {x, 0}, {120, 110});
+    engine::Object* b = ui::Rect(w, bar, name, {0.5f, 0}, {x, 190}, {120, 110});
+    b->rect.pivot = {0.5f, 1};
     ui::FillButton(b, kButton, nullptr);
     ui::Label(w, b, "Caption", {0.5f, 0.5f}, {0, 0}, {120, 40}, caption, label, kCaption);
     return b;
@@ -71,6 +73,7 @@ void build_board_bars(engine::World& world, GameManagerScript& hub) {
     engine::Object* options = ui::Rect(world, top, "PauseBtn", {1, 1}, {-55, -70}, {90, 90});
     ui::FillButton(options, kButton, [&hub] { hub.ClickOnPauseButton(); });
     ui::Label(world, options, "Caption", {0.5f, 0.5f}, {0, 0}, {90, 90}, "II", ui::kNoLabel, kCounter);
+    build_inbox_button(world, canvas, hub);
 
     // Congratulations over the middle of the table, on a dark plate that reads over white card
     // faces and the felt alike; the plate fades with the text and fits its width.

@@ -6,6 +6,7 @@
 #include "core/core_pause_menu.h"
 #include "core/core_sound_manager.h"
 #include "core/easing.h"
+#include "core/effects/shiny_star.h"
 #include "core/particle_ui.h"
 #include "core/ui_build.h"
 #include "engine/audio/audio.h"
@@ -38,9 +39,14 @@ engine::Object* MakeEmitter(engine::World& w, engine::Object* parent) {
     return e;
 }
 
+// The shiny star and, as its first child, the soft band of light that sweeps across it.
 engine::Object* MakeShinyStar(engine::World& w, engine::Object* parent) {
     engine::Object* s = ui::Rect(w, parent, "BigShinyStar", {0.5f, 0.5f}, {0, 0}, {200, 200});
     ui::Picture(s, core_art::kShinyStar);
+    engine::Object* band = ui::Rect(w, s, "Shine", {0.5f, 0.5f}, {0, ShinyStar::top}, {150, 26});
+    band->rect.local_rotation = 20;
+    ui::Picture(band, core_art::kDot)->color = {1, 1, 1, 0.55f};
+    s->add_component<ShinyStar>();
     return s;
 }
 
@@ -76,8 +82,11 @@ void build_core_canvas(engine::World& world, GameManagerScript& hub) {
     hub.openSound = engine::audio_clips().get("openSound");
     hub.closeSound = engine::audio_clips().get("closeSound");
 
-    // Drawn in this order: the tutorial box, the pop-ups, the options panel on top.
+    // Drawn in this order: the tutorial box, the inbox, the pop-ups, the options panel, and the
+    // language picker, which opens over the options panel.
     build_tutorial_box(world, canvas, hub);
+    build_inbox(world, canvas, hub);
     build_popups(world, canvas, hub);
     build_options_panel(world, canvas, *board, *menu, hub);
+    build_language_popup(world, canvas, hub);
 }

@@ -15,6 +15,9 @@ void build_options_panel(engine::World& world, engine::Object* canvas, CoreBoard
                          GameManagerScript& hub);
 void build_popups(engine::World& world, engine::Object* canvas, GameManagerScript& hub);
 void build_tutorial_box(engine::World& world, engine::Object* canvas, GameManagerScript& hub);
+void build_language_popup(engine::World& world, engine::Object* canvas, GameManagerScript& hub);
+// The inbox panel and its debug screen, after the inbox button of the board's bars.
+void build_inbox(engine::World& world, engine::Object* canvas, GameManagerScript& hub);
 
 // Sort order of "CoreCanvas": above the board's canvas.
 inline constexpr int kCoreCanvasSortOrder = 10;

@@ -17,7 +17,8 @@ const engine::Color kText = engine::Color::rgb(250, 246, 232);
 const engine::Color kDark = engine::Color::rgb(40, 30, 10);
 
 // The option captions stay on one line, left-aligned beside their switches.
-const ui::TextStyle kOptionCaption{.size = 26, .color = kText, .align = engine::TextAlign::MiddleLeft, .wrap = false};
+const ui::TextStyle kOptionCaption{
+    .size = 26, .color = kText, .align = engine::TextAlign::MiddleLeft, .wrap = false, .shrink = true};
 
 struct OptionRow {
     const char* name;
@@ -57,11 +58,12 @@ void build_options_panel(engine::World& world, engine::Object* canvas, CoreBoard
     // The title under the top rim, its first line at the top of its rect (the label ends in a line
     // break), and the opening text.
     Label(world, panel, "Title", {0.5f, 1}, {0, -26}, {600, 110}, "Options\n", 28,
-          {.size = 48, .color = kText, .weight = engine::FontStyle::Bold, .align = engine::TextAlign::UpperCenter})
+          {.size = 48, .color = kText, .weight = engine::FontStyle::Bold, .align = engine::TextAlign::UpperCenter,
+           .shrink = true})
         ->object()
         .rect.pivot = {0.5f, 1};
     hub.optionText = Label(world, panel, "OptionText", {0.5f, 0.5f}, {0, 290}, {640, 150},
-                           "Click on the option\nto know more", 29, {.size = 30, .color = kText});
+                           "Click on the option\nto know more", 29, {.size = 30, .color = kText, .shrink = true});
 
     // Inside the rim, clear of the rounded corner.
     engine::Object* close = Rect(world, panel, "CloseBtn", {0.5f, 0.5f}, {286, 412}, {72, 72});
@@ -92,19 +94,19 @@ void build_options_panel(engine::World& world, engine::Object* canvas, CoreBoard
         {"Notifications", ". Notifications", 175, &CorePauseMenu::ToggleExternalNotifications,
          &GameManagerScript::DisplayCorrectTextExternalNotifications, &CorePauseMenu::externalNotificationsImg},
     };
-    // Two columns of rows 300 wide, each a caption and its switch, 28 units inside the rim.
+    // Two columns of rows 312 wide, each a caption and its switch, 20 units inside the rim.
     int i = 0;
     for (const OptionRow& r : rows) {
-        const float x = i < 6 ? -160.0f : 160.0f;
+        const float x = i < 6 ? -162.0f : 162.0f;
         const float y = 172.0f - 78.0f * static_cast<float>(i < 6 ? i : i - 6);
-        engine::Object* row = Rect(world, panel, std::string(r.name) + "Row", {0.5f, 0.5f}, {x, y}, {300, 76});
-        engine::Object* caption = Rect(world, row, "Caption", {0.5f, 0.5f}, {-49, 0}, {202, 76});
+        engine::Object* row = Rect(world, panel, std::string(r.name) + "Row", {0.5f, 0.5f}, {x, y}, {312, 76});
+        engine::Object* caption = Rect(world, row, "Caption", {0.5f, 0.5f}, {-48, 0}, {216, 76});
         engine::Text* captionText = ui::TextOn(caption, r.caption, r.label, kOptionCaption);
         captionText->raycast_target = true;  // the caption is the button that explains the option
         auto describe = r.describe;
         ui::ButtonOn(caption, captionText, [&hub, describe] { (hub.*describe)(); });
 
-        engine::Object* sw = Rect(world, row, "Switch", {0.5f, 0.5f}, {106, 0}, {88, 48});
+        engine::Object* sw = Rect(world, row, "Switch", {0.5f, 0.5f}, {112, 0}, {88, 48});
         auto toggle = r.toggle;
         ui::PictureButton(sw, core_art::kSwitchOn, [&menu, toggle] { (menu.*toggle)(); });
         menu.*(r.image) = sw->get_component<engine::Image>();
@@ -126,9 +128,8 @@ void build_options_panel(engine::World& world, engine::Object* canvas, CoreBoard
           &menu.gameDifficultyOffSprite, &menu.gameWinableOffSprite, &menu.externalNotificationsOffSprite})
         *s = off;
 
-    // The menu buttons, unbound for now.
-    // Later: the rules pages, the rate-us prompt, the language picker and the quit confirmation —
-    // each binds its button here.
+    // The menu buttons; the language button opens the picker over the panel.
+    // Later: the rules pages, the rate-us prompt and the quit confirmation — each binds its button here.
     const struct {
         const char* name;
         const char* caption;
@@ -142,8 +143,9 @@ void build_options_panel(engine::World& world, engine::Object* canvas, CoreBoard
         engine::Object* o = Rect(world, panel, b.name, {0.5f, 0.5f}, b.at, {300, 80});
         ui::PictureButton(o, core_art::kButton, nullptr);
         Label(world, o, "Caption", {0.5f, 0.5f}, {0, 0}, {290, 70}, b.caption, b.label,
-              {.size = 30, .color = kDark, .weight = engine::FontStyle::Bold});
+              {.size = 30, .color = kDark, .weight = engine::FontStyle::Bold, .shrink = true});
     }
+    panel->find_child("LanguageBtn")->get_component<engine::Button>()->add_listener([&hub] { hub.OpenLanguagePopUp(); });
 
     container->set_active(false);
 }

@@ -11,11 +11,12 @@ namespace {
 const engine::Color kText = engine::Color::rgb(250, 246, 232);
 const engine::Color kDark = engine::Color::rgb(40, 30, 10);
 
-const ui::TextStyle kTitle{.size = 44, .color = kText, .weight = engine::FontStyle::Bold};
+// Longer translations shrink to fit.
+const ui::TextStyle kTitle{.size = 44, .color = kText, .weight = engine::FontStyle::Bold, .shrink = true};
 // The frame's rim is 12 units thick; titles start this far below the panel's top edge.
 constexpr float kTitleInset = 26;
-const ui::TextStyle kBody{.size = 30, .color = kText};
-const ui::TextStyle kCaption{.size = 28, .color = kDark, .weight = engine::FontStyle::Bold};
+const ui::TextStyle kBody{.size = 30, .color = kText, .shrink = true};
+const ui::TextStyle kCaption{.size = 28, .color = kDark, .weight = engine::FontStyle::Bold, .shrink = true};
 
 engine::Object* Backdrop(engine::World& w, engine::Object* canvas, const char* name) {
     engine::Object* bg = ui::Stretch(w, canvas, name);
@@ -118,7 +119,12 @@ void build_popups(engine::World& world, engine::Object* canvas, GameManagerScrip
     for (engine::Object* b : {start, finish}) {
         b->rect.pivot = {0.5f, 0};
         b->rect.size_delta.x = 420;
-        b->find_child("Caption")->rect.size_delta.x = 400;
+        // The labels end in a line break: the first line is centred on the button from its top.
+        engine::Object* caption = b->find_child("Caption");
+        caption->rect.size_delta.x = 400;
+        caption->rect.pivot = {0.5f, 1};
+        caption->rect.anchored_position.y = 17;
+        caption->get_component<engine::Text>()->alignment = engine::TextAlign::UpperCenter;
     }
     const auto closeNotice = [&hub] { hub.HideChangeEffectiveScreen(); };
     finish->get_component<engine::Button>()->add_listener(closeNotice);
@@ -127,12 +133,15 @@ void build_popups(engine::World& world, engine::Object* canvas, GameManagerScrip
 }
 
 void build_tutorial_box(engine::World& world, engine::Object* canvas, GameManagerScript& hub) {
-    // In the felt band between the top bar and the foundation row, where no card lies, on
-    // phones and tablets alike.
-    engine::Object* box = ui::Rect(world, canvas, "TutorialBox", {0.5f, 1}, {0, -255}, {720, 150});
+    // In the felt band between the top bar and the foundation row, where no card lies, on phones
+    // and tablets alike, right of the inbox button. The advertisement flow sets the box's height
+    // (290) at every start; it is measured from a line 545 units below the top of the screen, so
+    // that it lands there.
+    engine::Object* place = ui::Rect(world, canvas, "TutorialBoxPlace", {0.5f, 1}, {46, -545}, {640, 0});
+    engine::Object* box = ui::Rect(world, place, "TutorialBox", {0.5f, 0.5f}, {0, 290}, {640, 150});
     ui::Picture(box, core_art::kTutorialBox, true);
     hub.tutorialBox = box;
-    hub.tutorialTextUI = ui::Label(world, box, "TutorialText", {0.5f, 0.5f}, {-20, 0}, {620, 130}, "", ui::kNoLabel,
+    hub.tutorialTextUI = ui::Label(world, box, "TutorialText", {0.5f, 0.5f}, {-24, 0}, {540, 130}, "", ui::kNoLabel,
                                    {.size = 28, .color = kDark});
     // Inside the box's corner, clear of its text.
     engine::Object* close = ui::Rect(world, box, "CloseBtn", {1, 1}, {-36, -36}, {56, 56});

@@ -12,6 +12,8 @@ namespace {
 
 // The English rows of the label table that the board's screens show today.
 const std::map<int, std::string> kEnglishLabels = {
+    {1, "Send"},
+    {2, "Click here and type your message..."},
     {3, "Race"},
     {4, "Store"},
     {6, "Start"},
@@ -34,6 +36,7 @@ const std::map<int, std::string> kEnglishLabels = {
     {39, ". Inbox"},
     {40, "The Rules"},
     {41, "Rate The App\n"},
+    {43, "Log Out"},
     {66, "Change will be effective\nwhen you start\na new game."},
     {67, "Start New Game\n"},
     {68, "Finish Current Game\n"},
@@ -46,6 +49,8 @@ const std::map<int, std::string> kEnglishLabels = {
     {159, "Buy deck\nfor 100     "},
     {160, "Not enough coins.\nPlay more to\nearn coins."},
     {172, "Language"},
+    {173, "Language"},
+    {174, "I don't want\nany more messages"},
     {175, ". Notifications"},
     {176, "Quit"},
 };

@@ -1,5 +1,6 @@
-// Where the board's screens lie on a phone and on a tablet: the message box clear of the
-// dealt cards; each panel between the bars; each pop-up's parts inside its frame.
+// Where the board's screens lie on a phone and on a tablet: the message box clear of the dealt
+// cards, the inbox button and the top bar; each panel between the bars; each pop-up's parts
+// inside its frame.
 #include <functional>
 #include <string>
 #include <utility>
@@ -48,6 +49,8 @@ TEST_P(ScreenLayoutTest, TheMessageBoxLeavesTheDealtCardsInView) {
     const engine::Rect box = hub().tutorialBox->rect.world_rect();
     for (int ref = 0; ref < 52; ++ref)
         EXPECT_FALSE(Overlap(box, CardRect(ref))) << "the box covers ref " << ref;
+    EXPECT_FALSE(Overlap(box, hub().msgBtn->rect.world_rect())) << "the box covers the inbox button";
+    EXPECT_LE(box.y + box.h, engine::Screen::canvas_height() - game::kTopBarHeight) << "the box covers the top bar";
 }
 
 // Where a text's glyphs lie across its rect, by its alignment.

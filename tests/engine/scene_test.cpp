@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/component_handle.h"
 #include "world_fixture.h"
 
 namespace {
@@ -101,6 +102,28 @@ TEST_F(SceneTest, InactiveObjectsWaitForActivationAndAreNotFoundByName) {
     EXPECT_EQ(engine::world().find_with_tag("card"), child);
 }
 
+TEST_F(SceneTest, TheActiveWalkSeesWhatIsActiveInTheHierarchyInSceneOrder) {
+    // a (b (c) off (d)) e-off (f) g, with a destroyed leaf under g.
+    auto& w = engine::world();
+    auto* a = w.create("a");
+    w.create("c", w.create("b", a));
+    auto* off = w.create("off", a);
+    w.create("d", off);
+    off->set_active(false);
+    auto* e = w.create("e");
+    w.create("f", e);
+    e->set_active(false);
+    auto* g = w.create("g");
+    w.destroy(w.create("gone", g));
+    std::vector<std::string> all, active;
+    w.visit([&](engine::Object& o) {
+        if (o.active_in_hierarchy()) all.push_back(o.name);
+    });
+    w.visit_active([&](engine::Object& o) { active.push_back(o.name); });
+    EXPECT_EQ(active, all);
+    EXPECT_EQ(active, (std::vector<std::string>{"a", "b", "c", "g"}));
+}
+
 TEST_F(SceneTest, TemplateCreationStepsSeeTheFinishedSubtree) {
     struct NeedsChild : engine::Component {
         bool saw_child = false;
@@ -126,6 +149,27 @@ TEST_F(SceneTest, DestroyedObjectStopsAtOnceAndLeavesAtFrameEnd) {
     frames(1);
     EXPECT_EQ(g_log, (std::vector<std::string>{"victim:destroy"}));
     EXPECT_TRUE(engine::world().scene_roots().empty());
+}
+
+TEST_F(SceneTest, ComponentHandleReadsNullOnceItsObjectIsDestroyedOrFreed) {
+    auto* parent = engine::world().create("parent");
+    auto* child = engine::world().create("child", parent);
+    auto* probe = child->add_component<Probe>("child");
+    const engine::ComponentHandle<Probe> handle(probe), copy = handle;
+    const auto* other = engine::world().create("other")->add_component<Probe>("other");
+    const engine::ComponentHandle<const Probe> kept(other);
+    EXPECT_EQ(handle.get(), probe);
+    EXPECT_FALSE(engine::ComponentHandle<Probe>());
+    EXPECT_FALSE(engine::ComponentHandle<Probe>(nullptr));
+
+    child->set_active(false);
+    EXPECT_EQ(handle.get(), probe) << "an inactive object still exists";
+    engine::world().destroy(parent);  // the child goes with it
+    EXPECT_EQ(handle.get(), nullptr) << "destroyed, not yet freed";
+    frames(1);  // freed at the end of the frame
+    EXPECT_EQ(handle.get(), nullptr);
+    EXPECT_EQ(copy.get(), nullptr);
+    EXPECT_EQ(kept.get(), other);
 }
 
 TEST_F(SceneTest, ChildrenKeepOrderAndTransformsCompose) {

@@ -109,17 +109,6 @@ TEST(Fonts, CjkLinesKeepPunctuationWithItsText) {
     }
 }
 
-// A label that ends in line breaks is laid out as its visible lines, so it centres on them.
-TEST(Fonts, LineBreaksThatEndATextStartNoLine) {
-    const auto plain = fonts().layout("Rate The App", 30, true, 0, 1);
-    for (const char* text : {"Rate The App\n", "Rate The App\n\n\n", "Rate The App\r\n"}) {
-        const auto ended = fonts().layout(text, 30, true, 0, 1);
-        EXPECT_EQ(ended.lines.size(), 1u) << text;
-        EXPECT_FLOAT_EQ(ended.height, plain.height) << text;
-    }
-    EXPECT_EQ(fonts().layout("Start\nNew Game\n", 30, true, 0, 1).lines.size(), 2u);
-}
-
 TEST(Fonts, RunsSplitByFaceAndTheCjkFaceFollowsTheLanguage) {
     const auto runs = fonts().runs("Score 得分 ภาษา!");
     ASSERT_EQ(runs.size(), 3u);

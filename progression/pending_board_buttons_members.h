@@ -1,0 +1,3 @@
+public:
+    // The inbox button: the opening sound, then the inbox. Filled by the board buttons feature.
+    void ClickOnChatButton(int menuBtn);
