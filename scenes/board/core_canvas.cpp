@@ -1,4 +1,5 @@
 #include "scenes/board/core_canvas.h"
+#include "scenes/board/records_screens.h"
 
 #include "core/art/core_art.h"
 #include "core/core_board.h"
@@ -82,10 +83,15 @@ void build_core_canvas(engine::World& world, GameManagerScript& hub) {
     hub.openSound = engine::audio_clips().get("openSound");
     hub.closeSound = engine::audio_clips().get("closeSound");
 
-    // Drawn in this order: the tutorial box, the inbox, the pop-ups, the options panel, and the
-    // language picker, which opens over the options panel.
+    // Drawn in this order: the tutorial box, the inbox, the screens and the pop-ups (a screen
+    // opened from the new-game screen above it), the options panel, and the language picker,
+    // which opens over the options panel.
     build_tutorial_box(world, canvas, hub);
     build_inbox(world, canvas, hub);
+    build_new_game_screen(world, canvas, hub, *menu);
+    build_statistics_screen(world, canvas, hub);
+    build_daily_challenge_screen(world, canvas, hub);
+    build_race_screen(world, canvas, hub);
     build_popups(world, canvas, hub);
     build_options_panel(world, canvas, *board, *menu, hub);
     build_language_popup(world, canvas, hub);

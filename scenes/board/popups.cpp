@@ -1,29 +1,24 @@
-// The pop-ups that slide over the board (dialogue, coins, the change notice) with their
-// backdrops, and the tutorial message box.
+// The pop-ups that slide over the board (dialogue, coins) with their backdrops, and the
+// tutorial message box.
 #include "core/art/core_art.h"
 #include "core/core_static_move.h"
 #include "core/ui_build.h"
 #include "scenes/board/core_canvas.h"
+#include "scenes/board/screen_parts.h"
 #include "table/game_manager_script.h"
 
 namespace {
 
-const engine::Color kText = engine::Color::rgb(250, 246, 232);
-const engine::Color kDark = engine::Color::rgb(40, 30, 10);
+using screen_parts::Backdrop;
+using screen_parts::CaptionButton;
+using screen_parts::kBody;
+using screen_parts::kDark;
+using screen_parts::kTitle;
 
-// Longer translations shrink to fit.
-const ui::TextStyle kTitle{.size = 44, .color = kText, .weight = engine::FontStyle::Bold, .shrink = true};
 // The frame's rim is 12 units thick; titles start this far below the panel's top edge.
 constexpr float kTitleInset = 26;
-const ui::TextStyle kBody{.size = 30, .color = kText, .shrink = true};
-const ui::TextStyle kCaption{.size = 28, .color = kDark, .weight = engine::FontStyle::Bold, .shrink = true};
-
-engine::Object* Backdrop(engine::World& w, engine::Object* canvas, const char* name) {
-    engine::Object* bg = ui::Stretch(w, canvas, name);
-    ui::Fill(bg, {0, 0, 0, 0}, true);
-    bg->set_active(false);
-    return bg;
-}
+// The coins pop-up's two buttons side by side, each clear of the rim.
+constexpr engine::Vec2 kCoinsButton{260, 80};
 
 // A title under the panel's top rim, its first line at the top of its rect: labels that end in a
 // line break then do not push it up into the rim.
@@ -33,15 +28,6 @@ engine::Text* TopLabel(engine::World& w, engine::Object* panel, const char* name
     engine::Text* t = ui::Label(w, panel, name, {0.5f, 1}, {0, -kTitleInset}, {560, 100}, text, label, style);
     t->object().rect.pivot = {0.5f, 1};
     return t;
-}
-
-engine::Object* CaptionButton(engine::World& w, engine::Object* parent, const char* name, engine::Vec2 anchor,
-                              engine::Vec2 at, const char* caption, int label, engine::Text** captionOut = nullptr) {
-    engine::Object* o = ui::Rect(w, parent, name, anchor, at, {260, 80});
-    ui::PictureButton(o, core_art::kButton, nullptr);
-    auto* t = ui::Label(w, o, "Caption", {0.5f, 0.5f}, {0, 0}, {240, 72}, caption, label, kCaption);
-    if (captionOut) *captionOut = t;
-    return o;
 }
 
 }  // namespace
@@ -90,46 +76,19 @@ void build_popups(engine::World& world, engine::Object* canvas, GameManagerScrip
     hub.coinsPopUpText = Label(world, cPanel, "Text", {0.5f, 0.5f}, {0, -40}, {560, 140},
                                "Not enough coins.\nPlay more to\nearn coins.", 160, kBody);
     // The buttons stand on a line 47 units above the panel's bottom edge, clear of the rim.
-    hub.coinsPopUpButtonCancel = CaptionButton(world, cPanel, "CancelBtn", {0.5f, 0}, {0, 47}, "Cancel", 157);
+    hub.coinsPopUpButtonCancel =
+        CaptionButton(world, cPanel, "CancelBtn", {0.5f, 0}, {0, 47}, "Cancel", 157, nullptr, kCoinsButton);
     hub.coinsPopUpButtonBuyStuff = CaptionButton(world, cPanel, "BuyStuffBtn", {0.5f, 0}, {154, 47},
-                                                 "Buy deck\nfor 100     ", 159, &hub.coinsPopUpButtonBuyStuffText);
+                                                 "Buy deck\nfor 100     ", 159, &hub.coinsPopUpButtonBuyStuffText,
+                                                 kCoinsButton);
     hub.coinsPopUpButtonBuyStuff->set_active(false);
-    hub.coinsPopUpButtonBuyCoins = CaptionButton(world, cPanel, "BuyCoinsBtn", {0.5f, 0}, {154, 47},
-                                                 "Coins\nStore", 158, &hub.coinsPopUpButtonBuyCoinsText);
+    hub.coinsPopUpButtonBuyCoins = CaptionButton(world, cPanel, "BuyCoinsBtn", {0.5f, 0}, {154, 47}, "Coins\nStore",
+                                                 158, &hub.coinsPopUpButtonBuyCoinsText, kCoinsButton);
     hub.coinsPopUpButtonBuyCoins->set_active(false);
     for (engine::Object* b : {hub.coinsPopUpButtonCancel, hub.coinsPopUpButtonBuyStuff, hub.coinsPopUpButtonBuyCoins})
         b->rect.pivot = {0.5f, 0};
     hub.RegisterPopUp(coins, hub.coinsPopUpBg);
     coins->set_active(false);
-
-    // The notice that a changed option takes effect with the next game.
-    hub.changeEffectiveScreenBg = Backdrop(world, canvas, "changeEffectiveScreenBg");
-    engine::Object* notice = ui::Stretch(world, canvas, "changeEffectiveScreen");
-    hub.changeEffectiveScreen = notice;
-    engine::Object* nPanel = Rect(world, notice, "Panel", {0.5f, 0.5f}, {0, 0}, {620, 460});
-    ui::Picture(nPanel, core_art::kPopUp, true);
-    Label(world, nPanel, "Text", {0.5f, 0.5f}, {0, 110}, {560, 180},
-          "Change will be effective\nwhen you start\na new game.", 66, kBody);
-    // The two answers one above the other: their captions are long.
-    // Later: the new game — the notice's "Start New Game" button starts one here.
-    engine::Object* start =
-        CaptionButton(world, nPanel, "StartNewGameBtn", {0.5f, 0}, {0, 137}, "Start New Game\n", 67);
-    engine::Object* finish =
-        CaptionButton(world, nPanel, "FinishCurrentGameBtn", {0.5f, 0}, {0, 47}, "Finish Current Game\n", 68);
-    for (engine::Object* b : {start, finish}) {
-        b->rect.pivot = {0.5f, 0};
-        b->rect.size_delta.x = 420;
-        // The labels end in a line break: the first line is centred on the button from its top.
-        engine::Object* caption = b->find_child("Caption");
-        caption->rect.size_delta.x = 400;
-        caption->rect.pivot = {0.5f, 1};
-        caption->rect.anchored_position.y = 17;
-        caption->get_component<engine::Text>()->alignment = engine::TextAlign::UpperCenter;
-    }
-    const auto closeNotice = [&hub] { hub.HideChangeEffectiveScreen(); };
-    finish->get_component<engine::Button>()->add_listener(closeNotice);
-    hub.RegisterPopUp(notice, hub.changeEffectiveScreenBg, closeNotice);
-    notice->set_active(false);
 }
 
 void build_tutorial_box(engine::World& world, engine::Object* canvas, GameManagerScript& hub) {

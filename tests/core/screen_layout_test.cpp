@@ -177,12 +177,6 @@ TEST_P(ScreenLayoutTest, ThePopUpsKeepTheirPartsInsideTheirFrames) {
              h.start_routine(h.ShowPopUp(h.coinsPopUp, h.coinsPopUpBg, true, true, false, false));
          },
          h.coinsPopUp, h.coinsPopUpBg},
-        {"change notice",
-         [&] {
-             CoreStaticData::ThreeCardsWithdrawn = !CoreStaticData::ThreeCardsWithdrawn;
-             h.ShowChangeEffectiveScreenNewGame();
-         },
-         h.changeEffectiveScreen, h.changeEffectiveScreenBg},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
