@@ -1,6 +1,6 @@
 // Where the board's screens lie on a phone and on a tablet: the message box clear of the dealt
-// cards, the inbox button and the top bar; each panel between the bars; each pop-up's parts
-// inside its frame.
+// cards, the inbox button, the daily challenge's clock and the top bar; each panel between the
+// bars; each pop-up's parts inside its frame.
 #include <functional>
 #include <string>
 #include <utility>
@@ -50,6 +50,7 @@ TEST_P(ScreenLayoutTest, TheMessageBoxLeavesTheDealtCardsInView) {
     for (int ref = 0; ref < 52; ++ref)
         EXPECT_FALSE(Overlap(box, CardRect(ref))) << "the box covers ref " << ref;
     EXPECT_FALSE(Overlap(box, hub().msgBtn->rect.world_rect())) << "the box covers the inbox button";
+    EXPECT_FALSE(Overlap(box, hub().timeTextDC->object().rect.world_rect())) << "the box covers the challenge's clock";
     EXPECT_LE(box.y + box.h, engine::Screen::canvas_height() - game::kTopBarHeight) << "the box covers the top bar";
 }
 
