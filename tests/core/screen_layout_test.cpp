@@ -1,5 +1,5 @@
 // Where the board's screens lie on a phone and on a tablet: the message box clear of the dealt
-// cards, the inbox button, the daily challenge's clock and the top bar; each panel between the
+// cards, the inbox button, the daily challenge's clock, the race points and the top bar; each panel between the
 // bars; each pop-up's parts inside its frame.
 #include <functional>
 #include <string>
@@ -17,6 +17,8 @@ struct Size {
 const Size kSizes[] = {{"phone", 1080, 1920}, {"tablet", 1536, 2048}};
 
 void PrintTo(const Size& s, std::ostream* os) { *os << s.name; }
+
+engine::Rect Inset(const engine::Rect& r, float by) { return {r.x + by, r.y + by, r.w - 2 * by, r.h - 2 * by}; }
 
 class ScreenLayoutTest : public BoardTest, public ::testing::WithParamInterface<Size> {
 protected:
@@ -50,7 +52,9 @@ TEST_P(ScreenLayoutTest, TheMessageBoxLeavesTheDealtCardsInView) {
     for (int ref = 0; ref < 52; ++ref)
         EXPECT_FALSE(Overlap(box, CardRect(ref))) << "the box covers ref " << ref;
     EXPECT_FALSE(Overlap(box, hub().msgBtn->rect.world_rect())) << "the box covers the inbox button";
-    EXPECT_FALSE(Overlap(box, hub().timeTextDC->object().rect.world_rect())) << "the box covers the challenge's clock";
+    for (const engine::Text* t : {hub().timeTextDC, hub().raceScoreAtTheTop})
+        EXPECT_FALSE(Overlap(Inset(box, -6), t->object().parent()->rect.world_rect()))
+            << "the box comes near " << t->object().parent()->name;
     EXPECT_LE(box.y + box.h, engine::Screen::canvas_height() - game::kTopBarHeight) << "the box covers the top bar";
 }
 
@@ -103,7 +107,6 @@ engine::Rect InkBox(engine::Text& t) {
     return {x, blockBottom + blockHeight - h, w, h};
 }
 
-engine::Rect Inset(const engine::Rect& r, float by) { return {r.x + by, r.y + by, r.w - 2 * by, r.h - 2 * by}; }
 bool Inside(const engine::Rect& outer, const engine::Rect& r) {
     return r.x >= outer.x && r.y >= outer.y && r.x + r.w <= outer.x + outer.w && r.y + r.h <= outer.y + outer.h;
 }
