@@ -27,6 +27,7 @@
 #include "progression/store_scene.h"
 #include "table/board_records.h"
 #include "table/card_grid.h"
+#include "table/running_animations.h"
 #include "table/undo_records.h"
 
 class CardManagerScript;
@@ -257,6 +258,7 @@ private:
 #include "localization/hub_language_members.h"
 #include "progression/pending_board_buttons_members.h"
 #include "progression/hub_progression_members.h"
+#include "progression/hub_change_notice_members.h"
 #include "progression/hub_statistics_members.h"
 #include "progression/hub_race_members.h"
 #include "progression/hub_daily_challenge_members.h"
@@ -269,4 +271,5 @@ private:
 #include "table/hub_tutorial_members.h"
 #include "table/hub_play_members.h"
 #include "table/hub_rules_members.h"
+#include "table/hub_relayout_members.h"
 };
