@@ -34,14 +34,33 @@ inline constexpr std::string_view kNumberOfTimeTheAppWasLaunched = "numberoftime
 // Language: the chosen language's name.
 inline constexpr std::string_view kLanguage = "language";
 
-// Next-game requests, deleted when the next start-up reads them: the deck to deal again.
+// Next-game requests, deleted when the next start-up reads them: the deck to deal again, the
+// statistics page or the race screen to open, the coins a video brought, a won game left.
 inline constexpr std::string_view kSavedCardRefValueSignJson = "savedcardrefvaluesignjson";
+inline constexpr std::string_view kPlayerWantsToSeeHisStats = "playerWantsToSeeHisStats";
+inline constexpr std::string_view kPlayerWantsToSeeTheRace = "playerWantsToSeeTheRace";
+inline constexpr std::string_view kPlayerJustWatchedAVungleToWinAdditionalCoins =
+    "playerJustWatchedAVungleToWinAdditionalCoins";
+inline constexpr std::string_view kPlayerJustWon = "playerJustWon";
+
+// Install counters: games won, games lost (or left unwon) and seconds played since the install.
+inline constexpr std::string_view kNumberOfGamesWonSinceTheInstal = "numberOfGamesWonSinceTheInstal";
+inline constexpr std::string_view kNumberOfGamesLostSinceTheInstal = "numberOfGamesLostSinceTheInstal";
+inline constexpr std::string_view kNumberOfSecondsSinceTheInstal = "numberOfSecondsSinceTheInstal";
+
+// Race: the total of race points.
+inline constexpr std::string_view kTotalEarnPoints = "totalearnpoints";
 
 // Daily challenge: present while the game to deal is the day's challenge.
 inline constexpr std::string_view kDailyChallengeGame = "DCgame";
 
-// Tutorials: one-off help already shown.
+// Tutorials: one-off help already shown; the rules pop-up closed once.
 inline constexpr std::string_view kTutorialOnScoreHasBeenShown = "tutorialonscorehasbeenshown";
+inline constexpr std::string_view kTutoHasBeenShownOnce = "tutoHasBeenShownOnce";
+
+// Rate-us prompt: either key ends the prompts for good.
+inline constexpr std::string_view kRedirectedToPlayStoreToRate = "redirectedToPlayStoreToRate";
+inline constexpr std::string_view kShowRateUsPopUp = "showRateUsPopUp";
 
 // Store: the chosen card back, background and card faces.
 inline constexpr std::string_view kCurrentDeckSelectedNumber = "currentdeckselectednumber";

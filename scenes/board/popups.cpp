@@ -4,33 +4,15 @@
 #include "core/core_static_move.h"
 #include "core/ui_build.h"
 #include "scenes/board/core_canvas.h"
+#include "scenes/board/popup_parts.h"
 #include "table/game_manager_script.h"
 
 namespace {
-
-const engine::Color kText = engine::Color::rgb(250, 246, 232);
-const engine::Color kDark = engine::Color::rgb(40, 30, 10);
-
-const ui::TextStyle kTitle{.size = 44, .color = kText, .weight = engine::FontStyle::Bold};
-const ui::TextStyle kBody{.size = 30, .color = kText};
-const ui::TextStyle kCaption{.size = 28, .color = kDark, .weight = engine::FontStyle::Bold};
-
-engine::Object* Backdrop(engine::World& w, engine::Object* canvas, const char* name) {
-    engine::Object* bg = ui::Stretch(w, canvas, name);
-    ui::Fill(bg, {0, 0, 0, 0}, true);
-    bg->set_active(false);
-    return bg;
-}
-
-engine::Object* CaptionButton(engine::World& w, engine::Object* parent, const char* name, engine::Vec2 anchor,
-                              engine::Vec2 at, const char* caption, int label, engine::Text** captionOut = nullptr) {
-    engine::Object* o = ui::Rect(w, parent, name, anchor, at, {280, 80});
-    ui::PictureButton(o, core_art::kButton, nullptr);
-    auto* t = ui::Label(w, o, "Caption", {0.5f, 0.5f}, {0, 0}, {270, 72}, caption, label, kCaption);
-    if (captionOut) *captionOut = t;
-    return o;
-}
-
+using popup_parts::Backdrop;
+using popup_parts::CaptionButton;
+using popup_parts::kBody;
+using popup_parts::kDark;
+using popup_parts::kTitle;
 }  // namespace
 
 void build_popups(engine::World& world, engine::Object* canvas, GameManagerScript& hub) {

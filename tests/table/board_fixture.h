@@ -103,6 +103,13 @@ protected:
     static engine::Vec2 ScreenOf(engine::Vec3 world) { return engine::Camera::main()->world_to_screen(world); }
     engine::Vec2 CardPixel(int ref) { return ScreenOf(hub_->cardRef[ref]->transform.position()); }
 
+    // Screen pixel of a UI object's centre.
+    static engine::Vec2 PixelOf(const engine::Object* o) {
+        const engine::Rect r = o->rect.world_rect();
+        const float scale = static_cast<float>(engine::Screen::width()) / engine::Screen::canvas_width;
+        return {(r.x + r.w / 2) * scale, static_cast<float>(engine::Screen::height()) - (r.y + r.h / 2) * scale};
+    }
+
     void Tap(engine::Vec2 pixel) {
         engine::input().press(pixel);
         Frames(1);
