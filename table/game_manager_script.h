@@ -7,6 +7,7 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,6 +21,7 @@
 #include "engine/scene/math.h"
 #include "engine/scene/world.h"
 #include "engine/ui/animation_curve.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "table/board_records.h"
 #include "table/card_grid.h"
@@ -30,6 +32,8 @@ class PileManagerScript;
 class LanguageScript;
 class CoreBoard;
 class CorePauseMenu;
+class AdManager;
+class CoreMessageQuillmere;
 
 class GameManagerScript : public engine::Component {
 public:
@@ -243,6 +247,17 @@ private:
     // Each fragment opens with its own access specifier.
 #include "core/hub_core_members.h"
 #include "progression/hub_progression_members.h"
+#include "progression/hub_end_of_game_members.h"
+#include "progression/hub_leaving_members.h"
+#include "progression/hub_board_buttons_members.h"
+#include "progression/pending_statistics_members.h"
+#include "progression/pending_race_members.h"
+#include "progression/pending_daily_challenge_members.h"
+#include "progression/pending_coins_members.h"
+#include "progression/pending_change_notices_members.h"
+#include "core/pending_ads_members.h"
+#include "core/pending_inbox_members.h"
+#include "table/pending_magic_hand_members.h"
 #include "table/hub_tutorial_members.h"
 #include "table/hub_play_members.h"
 #include "table/hub_rules_members.h"

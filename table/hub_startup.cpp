@@ -132,7 +132,8 @@ void GameManagerScript::SetUpGame() {
     // Later: the store — the chosen card back, background and faces are put on here.
     if (!CoreStaticData::isRightHanded) ReplaceVPCardIfRightHandedOptionIsLeft();
     PlaySound(startAGame, basicSoundVolume);
-    // Later: the statistics and race screens — a screen the previous game asked for opens here.
+    ShowStatsScreenAtTheStart();
+    ShowRaceScreenAtTheStart();
     // Later: the coins — the balance and the tripled coins are read here.
     // Later: the store — the owned items are read here.
     playerClickedOnSkipFinalAnimation = false;

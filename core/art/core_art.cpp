@@ -108,10 +108,22 @@ void switch_picture(const char* name, bool on) {
     });
 }
 
+// A chevron pointing left (-1) or right (1), in the button colour.
+void arrow(const char* name, int direction) {
+    add(name, 64, 96, [direction](float x, float y) {
+        const float u = (x - 32) * static_cast<float>(direction), v = y - 48;
+        // Two strokes meeting at the point (u = 14, v = 0).
+        const float d = std::abs(std::abs(v) - (14 - u) * 1.4f) / 1.72f - 6;
+        const float inside = std::max(u - 18, -u - 16);
+        return with_alpha(rgb(226, 176, 60), cover(std::max(d, std::max(inside, std::abs(v) - 34))));
+    });
+}
+
 }  // namespace
 
 void core_art::generate() {
     if (engine::sprites().has(kPanel)) return;
+    const Rgba kIcon = rgb(60, 40, 12);  // icons sit on the gold round button
     panel(kPanel, 350, 480, 22, rgb(18, 70, 44), rgb(226, 190, 92));
     panel(kPopUp, 310, 260, 20, rgb(18, 70, 44), rgb(226, 190, 92));
     panel(kTutorialBox, 360, 80, 15, rgb(250, 246, 232), rgb(226, 190, 92));
@@ -146,5 +158,48 @@ void core_art::generate() {
         const float glow = std::exp(-std::max(d, 0.0f) / 6) * 0.6f;
         const Rgba core = with_alpha(rgb(255, 250, 220), cover(d));
         return over(core, Rgba{1, 0.95f, 0.7f, d > 0 ? glow : 0});
+    });
+    add(kStarUnlit, 128, 128, [&big](float x, float y) {
+        const float d = star_sd(x, y, big);
+        const Rgba c = over(with_alpha(rgb(150, 150, 140), cover(std::abs(d + 2) - 2)), rgb(90, 100, 94, 0.9f));
+        return with_alpha(c, cover(d));
+    });
+    arrow(kArrowLeft, -1);
+    arrow(kArrowRight, 1);
+    add(kPageDot, 32, 32, [](float x, float y) { return with_alpha(rgb(255, 255, 255), cover(circle_sd(x, y, 16, 16, 13))); });
+    // The round button: the button's gold with its lighter rim.
+    add(kRoundButton, 96, 96, [](float x, float y) {
+        const float d = circle_sd(x, y, 48, 48, 46);
+        const Rgba c = over(with_alpha(rgb(255, 226, 140), cover(std::abs(d + 3) - 3)), rgb(226, 176, 60));
+        return with_alpha(c, cover(d));
+    });
+    add(kInbox, 96, 96, [](float x, float y) {
+        // An envelope: its outline and the flap's two strokes.
+        const float box = std::abs(round_rect_sd(x - 14, y - 24, 68, 48, 5)) - 3;
+        const float u = x - 48;
+        const float flap = std::max(std::abs((y - 26) - (34 - std::abs(u)) * 0.65f) - 2.5f, std::abs(u) - 34);
+        return with_alpha(rgb(250, 246, 232), cover(std::min(box, flap)));
+    });
+    add(kRetry, 96, 96, [kIcon](float x, float y) {
+        // A round arrow: a ring open at the upper right, its head pointing down at the gap.
+        const float u = x - 48, v = y - 48;
+        const float ang = std::atan2(v, u);  // 0 to the right, negative upwards
+        const bool inGap = ang > -1.3f && ang < -0.2f;
+        const float ring = inGap ? 1e9f : std::abs(len(u, v) - 27) - 6;
+        // The head: a triangle with its base across the ring's end at the top, pointing right.
+        const float hx = x - 48, hy = y - 21;
+        const float head = std::max(-hx, std::abs(hy) * 1.1f + hx - 20);
+        return with_alpha(kIcon, cover(std::min(ring, head)));
+    });
+    add(kMagicHand, 96, 96, [kIcon](float x, float y) {
+        // A wand with a four-pointed sparkle at its tip.
+        const float u = x - 60, v = y - 36;
+        const float sparkle = std::min(std::abs(u) * 4 + std::abs(v), std::abs(v) * 4 + std::abs(u)) - 22;
+        Rgba c = with_alpha(rgb(255, 250, 220), cover(sparkle));
+        c = over(c, with_alpha(kIcon, cover(sparkle - 4)));
+        const float t = std::clamp(((x - 20) * 0.707f - (y - 80) * 0.707f) / 50, 0.0f, 1.0f);
+        const float wx = 20 + t * 35, wy = 80 - t * 35;
+        const float wand = len(x - wx, y - wy) - 5;
+        return over(c, with_alpha(kIcon, cover(wand)));
     });
 }

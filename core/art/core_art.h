@@ -15,5 +15,13 @@ inline constexpr const char* kClose = "core_close";
 inline constexpr const char* kDot = "core_dot";                // soft round particle
 inline constexpr const char* kStar = "core_star";
 inline constexpr const char* kShinyStar = "core_star_shiny";
+inline constexpr const char* kStarUnlit = "core_star_unlit";   // a star not given (rate-us)
+inline constexpr const char* kArrowLeft = "core_arrow_left";   // paging of the rules
+inline constexpr const char* kArrowRight = "core_arrow_right";
+inline constexpr const char* kPageDot = "core_page_dot";       // white, tinted by the page it marks
+inline constexpr const char* kRoundButton = "core_round_button";  // under an icon
+inline constexpr const char* kRetry = "core_retry";              // icon: the same deal again
+inline constexpr const char* kMagicHand = "core_magic_hand";     // icon: the paid reshuffle
+inline constexpr const char* kInbox = "core_inbox";              // icon: the inbox
 
 }  // namespace core_art

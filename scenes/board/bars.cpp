@@ -1,5 +1,6 @@
 // The board's own canvas: the top bar (score, multiplier, moves, clock, the daily challenge's
 // clock, the options button) and the bottom bar of buttons.
+#include "core/art/core_art.h"
 #include "core/ui_build.h"
 #include "engine/ui/canvas.h"
 #include "scenes/board/board_scene.h"
@@ -68,18 +69,26 @@ void build_board_bars(engine::World& world, GameManagerScript& hub) {
     ui::FillButton(options, kButton, [&hub] { hub.ClickOnPauseButton(); });
     ui::Label(world, options, "Caption", {0.5f, 0.5f}, {0, 0}, {90, 90}, "II", ui::kNoLabel, kCounter);
 
+    // The inbox button, under the options button; the options show it while the inbox is on.
+    core_art::generate();  // its icon; the overlay's canvas is built after the bars
+    engine::Object* inbox = ui::Rect(world, canvas, "MsgBtn", {1, 1}, {-55, -205}, {90, 90});
+    ui::FillButton(inbox, kButton, [&hub] { hub.ClickOnChatButton(0); });
+    ui::Picture(ui::Rect(world, inbox, "Icon", {0.5f, 0.5f}, {0, 0}, {72, 72}), core_art::kInbox);
+    hub.msgBtn = inbox;
+
     // Congratulations over the middle of the table.
     hub.congratsTextUI = ui::Label(world, canvas, "CongratsText", {0.5f, 0.5f}, {0, 0}, {700, 80}, "", ui::kNoLabel,
                                    {.size = 48, .weight = engine::FontStyle::Bold, .wrap = false});
 
     // Bottom bar: store, new game, hint, undo, race.
-    // Later: the store, the new-game screen and the race screen — each binds its button here.
+    // Later: the store and the race screen — each binds its button here.
     engine::Object* bottom = ui::Band(world, canvas, "BottomBar", 0, 130);
     ui::Fill(bottom, kBar);
     hub.storeBtn = BarButton(world, bottom, "StoreBtn", -300, "Store", 4);
     hub.newGameBtn = BarButton(world, bottom, "NewGameBtn", -150, "Start", 6);
     hub.helpBtn = BarButton(world, bottom, "HelpBtn", 0, "Hint", 7);
     hub.cancelBtn = BarButton(world, bottom, "CancelBtn", 150, "Cancel", 8);
+    hub.newGameBtn->get_component<engine::Button>()->add_listener([&hub] { hub.ClickOnNewGameButton(); });
     hub.helpBtn->get_component<engine::Button>()->add_listener([&hub] { hub.ClickOnHelpButton(); });
     hub.cancelBtn->get_component<engine::Button>()->add_listener([&hub] { hub.ClickOnCancelBtn(); });
     hub.hintSound = engine::audio_clips().get("hintSound");

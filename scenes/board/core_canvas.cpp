@@ -76,8 +76,13 @@ void build_core_canvas(engine::World& world, GameManagerScript& hub) {
     hub.openSound = engine::audio_clips().get("openSound");
     hub.closeSound = engine::audio_clips().get("closeSound");
 
-    // Drawn in this order: the tutorial box, the pop-ups, the options panel on top.
+    // Drawn in this order: the tutorial box, the end screens, the pop-ups (the coins pop-up
+    // comes over the lose screen), the options panel, then what its buttons open over it.
     build_tutorial_box(world, canvas, hub);
+    build_win_screen(world, canvas, hub, *board);
+    build_lose_screen(world, canvas, hub);
     build_popups(world, canvas, hub);
     build_options_panel(world, canvas, *board, *menu, hub);
+    build_new_game_screen(world, canvas, hub, *menu);
+    build_quit_popup(world, canvas, hub);
 }

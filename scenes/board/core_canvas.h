@@ -15,6 +15,10 @@ void build_options_panel(engine::World& world, engine::Object* canvas, CoreBoard
                          GameManagerScript& hub);
 void build_popups(engine::World& world, engine::Object* canvas, GameManagerScript& hub);
 void build_tutorial_box(engine::World& world, engine::Object* canvas, GameManagerScript& hub);
+void build_win_screen(engine::World& world, engine::Object* canvas, GameManagerScript& hub, CoreBoard& board);
+void build_lose_screen(engine::World& world, engine::Object* canvas, GameManagerScript& hub);
+void build_new_game_screen(engine::World& world, engine::Object* canvas, GameManagerScript& hub, CorePauseMenu& menu);
+void build_quit_popup(engine::World& world, engine::Object* canvas, GameManagerScript& hub);
 
 // Sort order of "CoreCanvas": above the board's canvas.
 inline constexpr int kCoreCanvasSortOrder = 10;

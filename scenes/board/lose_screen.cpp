@@ -1,0 +1,42 @@
+// The lose screen: its title and message, the same deal again, a new game, the magic hand,
+// and the close that goes back to the board.
+#include "engine/audio/audio.h"
+#include "scenes/board/core_canvas.h"
+#include "scenes/board/popup_parts.h"
+#include "table/game_manager_script.h"
+
+namespace {
+
+// A round gold button with an icon and, under it, a small caption.
+engine::Object* IconButton(engine::World& w, engine::Object* parent, const char* name, engine::Vec2 at,
+                           const char* icon, std::function<void()> click) {
+    engine::Object* o = ui::Rect(w, parent, name, {0.5f, 0.5f}, at, {120, 120});
+    ui::PictureButton(o, core_art::kRoundButton, std::move(click));
+    engine::Object* picture = ui::Rect(w, o, "Icon", {0.5f, 0.5f}, {0, 0}, {84, 84});
+    ui::Picture(picture, icon);
+    return o;
+}
+
+}  // namespace
+
+void build_lose_screen(engine::World& world, engine::Object* canvas, GameManagerScript& hub) {
+    using ui::Label;
+
+    engine::Object* panel = popup_parts::MakePopUp(world, canvas, hub.loseScreenBis, "loseScreenBis", hub.loseScreenBlackBg,
+                                                   "loseScreenBlackBg", {620, 640}, 245, "Game Over", 14);
+    hub.loseScreenCloseBtn = popup_parts::CloseCross(world, panel, [&hub] { hub.ClickCloseButtonLoseScreen(true); });
+    hub.loseScreenBisText =
+        Label(world, panel, "LoseText", {0.5f, 0.5f}, {0, 95}, {540, 190}, "", ui::kNoLabel, popup_parts::kBody);
+
+    IconButton(world, panel, "TryAgainBtn", {-130, -85}, core_art::kRetry,
+               [&hub] { hub.ClickOnTryAgainButtonInLoseScreen(); });
+    hub.magicHandBtn =
+        IconButton(world, panel, "MagicHandBtn", {130, -85}, core_art::kMagicHand, [&hub] { hub.ClickOnMagicHandButton(); });
+    // The price of a reshuffle.
+    Label(world, hub.magicHandBtn, "Price", {0.5f, 0}, {0, -22}, {120, 36}, "200", ui::kNoLabel,
+          {.size = 26, .color = popup_parts::kGold, .weight = engine::FontStyle::Bold, .wrap = false});
+
+    popup_parts::CaptionButton(world, panel, "NewGameBtn", {0.5f, 0.5f}, {0, -235}, "New Game", 15, nullptr,
+                               [&hub] { hub.ClickOnTryAgainButton(false); }, {340, 90});
+    hub.loseSound = engine::audio_clips().get("loseSound");
+}
