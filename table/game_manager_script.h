@@ -249,6 +249,7 @@ private:
 #include "progression/hub_progression_members.h"
 #include "progression/hub_end_of_game_members.h"
 #include "progression/hub_leaving_members.h"
+#include "progression/hub_tutorial_pages_members.h"
 #include "progression/hub_board_buttons_members.h"
 #include "progression/pending_statistics_members.h"
 #include "progression/pending_race_members.h"

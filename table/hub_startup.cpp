@@ -55,7 +55,8 @@ void GameManagerScript::SetUpGame() {
     numberOfSeconds = score = numberOfCardsPutOnHPSuccessively = scoreToWithdrawnAsCardsHaveBeenDraggedFromHP = 0;
     cardMoveNumber = 0;
     timer = timerScoreMultiplier = timerShoWHintAutomatically = 0;
-    // The panel pages of the tutorial, statistics and race screens are reset with those screens.
+    // The panel pages of the statistics and race screens are reset with those screens.
+    panelTutoPosition = 0;
     scoreMultiplier = 1;
     thereAreStillCardsInThePile = thereAreStillHiddenCards = true;
     playerHasStartedPlaying = playerHasWon = playerHasLost = false;
@@ -122,7 +123,7 @@ void GameManagerScript::SetUpGame() {
     UpdateCurrentVPTopDetails();
 
     UpdateTimeTextUI();
-    // Later: the tutorial pages — the first rules pop-up opens here.
+    OpenTutorialBigBoxTheFirstTimeThePlayerPlay();
     start_routine(ShowAnHintAutomatically());
     SetAudioSource();
     CreateFilePlayerHasPlayedOnce();

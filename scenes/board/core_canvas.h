@@ -17,6 +17,7 @@ void build_popups(engine::World& world, engine::Object* canvas, GameManagerScrip
 void build_tutorial_box(engine::World& world, engine::Object* canvas, GameManagerScript& hub);
 void build_win_screen(engine::World& world, engine::Object* canvas, GameManagerScript& hub, CoreBoard& board);
 void build_lose_screen(engine::World& world, engine::Object* canvas, GameManagerScript& hub);
+void build_rules_popup(engine::World& world, engine::Object* canvas, GameManagerScript& hub);
 void build_new_game_screen(engine::World& world, engine::Object* canvas, GameManagerScript& hub, CorePauseMenu& menu);
 void build_quit_popup(engine::World& world, engine::Object* canvas, GameManagerScript& hub);
 

@@ -43,6 +43,8 @@ const std::map<int, std::string> kEnglishLabels = {
     {39, ". Inbox"},
     {40, "The Rules"},
     {41, "Rate The App\n"},
+    {44, "The Rules"},
+    {53, "Let's Play!"},
     {58, "1 Card"},
     {59, "3 Cards"},
     {60, "All Winnable"},
