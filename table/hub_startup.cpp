@@ -140,7 +140,7 @@ void GameManagerScript::SetUpGame() {
     playerClickedOnSkipFinalAnimation = false;
     // Later: the free gift — its timer starts here.
     // Later: the store — its race-point gates are set here.
-    // Later: the rate-us prompt — it may open here.
+    ShowRateUsPopAtTheStart();
     // Later: the race — its milestone is checked here.
     // Later: the daily challenge — its won days are read here.
 }

@@ -85,5 +85,6 @@ void build_core_canvas(engine::World& world, GameManagerScript& hub) {
     build_options_panel(world, canvas, *board, *menu, hub);
     build_new_game_screen(world, canvas, hub, *menu);
     build_rules_popup(world, canvas, hub);
+    build_rate_us_popup(world, canvas, hub);
     build_quit_popup(world, canvas, hub);
 }

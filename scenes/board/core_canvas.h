@@ -20,6 +20,7 @@ void build_lose_screen(engine::World& world, engine::Object* canvas, GameManager
 void build_rules_popup(engine::World& world, engine::Object* canvas, GameManagerScript& hub);
 void build_new_game_screen(engine::World& world, engine::Object* canvas, GameManagerScript& hub, CorePauseMenu& menu);
 void build_quit_popup(engine::World& world, engine::Object* canvas, GameManagerScript& hub);
+void build_rate_us_popup(engine::World& world, engine::Object* canvas, GameManagerScript& hub);
 
 // Sort order of "CoreCanvas": above the board's canvas.
 inline constexpr int kCoreCanvasSortOrder = 10;

@@ -112,7 +112,7 @@ void build_options_panel(engine::World& world, engine::Object* canvas, CoreBoard
         *s = off;
 
     // The menu buttons; each opens its pop-up over the panel.
-    // Later: the rate-us prompt and the language picker — each binds its button here.
+    // Later: the language picker — it binds its button here.
     const struct {
         const char* name;
         const char* caption;
@@ -120,7 +120,7 @@ void build_options_panel(engine::World& world, engine::Object* canvas, CoreBoard
         engine::Vec2 at;
         void (GameManagerScript::*click)();
     } buttons[] = {{"RulesBtn", "The Rules", 40, {-165, -330}, &GameManagerScript::ClickOnTheRulesButton},
-                   {"RateBtn", "Rate The App\n", 41, {165, -330}, nullptr},
+                   {"RateBtn", "Rate The App\n", 41, {165, -330}, &GameManagerScript::ClickOnRateUsMenuPauseBtn},
                    {"LanguageBtn", "Language", 172, {-165, -425}, nullptr},
                    {"QuitBtn", "Quit", 176, {165, -425}, &GameManagerScript::ClickOnQuitAndroidButton}};
     for (const auto& b : buttons) {

@@ -220,6 +220,7 @@ TEST_F(LeavingTest, TheEndScreensButtonsLeaveTheGame) {
     NextGame();
     EXPECT_FALSE(hub().playerHasWon);
     EXPECT_FALSE(hub().winScreenBis->active_self());
+    EXPECT_EQ(engine::prefs().get_int(keys::kPlayerJustWon, 0), 0);  // read and deleted by this start
 }
 
 }  // namespace
