@@ -101,7 +101,7 @@ int main(int argc, char** argv) {
     }
     engine::set_prefs(engine::PrefStore::open(o.prefs.empty() ? engine::PrefStore::default_path() : o.prefs));
     if (o.seed) engine::random().seed(*o.seed);
-    if (!o.language.empty()) engine::Application::instance().set_language_override(o.language);
+    app::store_start_language(o, engine::prefs());
     engine::Screen::set(o.width, o.height);
     engine::Runtime::instance().add_early_hook([] { engine::Http::instance().poll(); });
     engine::install_ui_events();

@@ -4,6 +4,9 @@
 #include <cmath>
 #include <limits>
 
+#include "core/store_keys.h"
+#include "engine/storage/pref_store.h"
+
 namespace app {
 
 namespace {
@@ -32,8 +35,12 @@ const char* usage() {
            "  --screenshot FILE   after the frames, write the screen as PNG\n"
            "  --prefs PATH        preference store file (default under $XDG_DATA_HOME/quillmere)\n"
            "  --seed N            seed of the random source\n"
-           "  --language NAME     device language, e.g. French\n"
+           "  --language NAME     start in that language, kept for the next start, e.g. French\n"
            "  --settings FILE     server and web addresses (JSON)\n";
+}
+
+void store_start_language(const Options& o, engine::PrefStore& prefs) {
+    if (!o.language.empty()) prefs.set_string(keys::kLanguage, o.language);
 }
 
 int wait_frames(double seconds, double dt) {

@@ -3,6 +3,10 @@
 #include <string>
 #include <vector>
 
+namespace engine {
+class PrefStore;
+}
+
 namespace app {
 
 struct Options {
@@ -22,6 +26,10 @@ struct Options {
 // Parses the command line; on a bad flag returns nothing and sets `error`.
 std::optional<Options> parse_options(const std::vector<std::string>& args, std::string* error);
 const char* usage();
+
+// --language: the name goes into the store as the player's choice before any scene loads, so the
+// board starts in it (English for a name without a table) and so does every later start.
+void store_start_language(const Options& o, engine::PrefStore& prefs);
 
 // Frames a script's `wait SECONDS` runs at a frame delta of `dt`, at least 0 and at most INT_MAX.
 int wait_frames(double seconds, double dt);

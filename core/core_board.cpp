@@ -5,6 +5,7 @@
 #include "core/core_pause_menu.h"
 #include "core/core_sound_manager.h"
 #include "core/core_static_move.h"
+#include "core/effects/shiny_star.h"
 #include "core/particle_ui.h"
 #include "core/ui_copy.h"
 #include "engine/platform/time.h"
@@ -77,6 +78,8 @@ engine::Routine CoreBoard::DisplayStars(int stars) {
             shiny->rect.local_scale = {1, 1};
             shiny->rect.anchored_position = {0, 0};
             shiny->rect.local_rotation = 0;
+            // Each star's shine sweeps a little sooner than the one before it.
+            if (auto* sweep = shiny->get_component<ShinyStar>()) sweep->delay = 2 - 0.3f * static_cast<float>(i);
             if (auto* img = shiny->get_component<engine::Image>()) start_routine(FadeIn(0.2f, img));
             shiny->rect.size_delta = {200, 200};
         }

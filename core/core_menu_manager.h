@@ -1,5 +1,6 @@
 #pragma once
-// The board's menu manager: the logical screen height, the inbox's sound relay, busy flag and curve.
+// The board's menu manager: the logical screen height, the board-loaded word to the plugin bridge,
+// the privacy page, the inbox's sound relay, busy flag and curve.
 #include <string>
 
 #include "engine/scene/component.h"
@@ -11,6 +12,8 @@ public:
 
     // Relays to the sound manager when there is one.
     void PlaySound(const std::string& sound);
+    // The privacy page, through the plugin bridge when there is one.
+    void OpenPrivacy();
 
     float screenHeight = 0;
     bool movingAnimation = false;

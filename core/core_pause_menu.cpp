@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/core_music_manager.h"
 #include "core/store_keys.h"
 #include "engine/scene/world.h"
 #include "engine/storage/pref_store.h"
@@ -88,7 +89,14 @@ void CorePauseMenu::ToggleMusic() {
     flip(CoreStaticData::hasMusic, keys::kNoMusic);
     describe(gameManagerScript, message(gameManagerScript, &MessageCatalogue::TurnMusic));
     SetMusicToggle();
-    // Later: the music player — it starts or stops with the flag here.
+    // At once: off stops the clip playing, on starts the next one.
+    if (CoreMusicManager* music = CoreMusicManager::instance) {
+        if (!CoreStaticData::hasMusic) {
+            if (music->AS) music->AS->stop();
+        } else {
+            music->PlayMusic();
+        }
+    }
 }
 
 void CorePauseMenu::ToggleNotifications() {

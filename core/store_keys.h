@@ -34,6 +34,13 @@ inline constexpr std::string_view kNumberOfTimeTheAppWasLaunched = "numberoftime
 // Language: the chosen language's name.
 inline constexpr std::string_view kLanguage = "language";
 
+// Splash: how many times a tip of the day was shown.
+inline constexpr std::string_view kTimeTheSentenceWasShowned = "timeTheSentenceWasShowned";
+
+// Plugin bridge: the install date (universal time, "yyyy-MM-dd"), written in the first run after
+// installation. The player's consent is kGdprConsent below.
+inline constexpr std::string_view kInstallDate = "install_date";
+
 // Next-game requests, deleted when the next start-up reads them: the deck to deal again, the
 // statistics page or the race screen to open, the coins a video brought, a won game left.
 inline constexpr std::string_view kSavedCardRefValueSignJson = "savedcardrefvaluesignjson";
@@ -42,14 +49,6 @@ inline constexpr std::string_view kPlayerWantsToSeeTheRace = "playerWantsToSeeTh
 inline constexpr std::string_view kPlayerJustWatchedAVungleToWinAdditionalCoins =
     "playerJustWatchedAVungleToWinAdditionalCoins";
 inline constexpr std::string_view kPlayerJustWon = "playerJustWon";
-
-// Install counters: games won, games lost (or left unwon) and seconds played since the install.
-inline constexpr std::string_view kNumberOfGamesWonSinceTheInstal = "numberOfGamesWonSinceTheInstal";
-inline constexpr std::string_view kNumberOfGamesLostSinceTheInstal = "numberOfGamesLostSinceTheInstal";
-inline constexpr std::string_view kNumberOfSecondsSinceTheInstal = "numberOfSecondsSinceTheInstal";
-
-// Race: the total of race points.
-inline constexpr std::string_view kTotalEarnPoints = "totalearnpoints";
 
 // Daily challenge: present while the game to deal is the day's challenge.
 inline constexpr std::string_view kDailyChallengeGame = "DCgame";
@@ -66,5 +65,31 @@ inline constexpr std::string_view kShowRateUsPopUp = "showRateUsPopUp";
 inline constexpr std::string_view kCurrentDeckSelectedNumber = "currentdeckselectednumber";
 inline constexpr std::string_view kCurrentBackgroundSelectedNumber = "currentbackgroundselectednumber";
 inline constexpr std::string_view kCurrentFaceSelectedNumber = "currentfaceselectednumber";
+
+// Inbox: the document of messages, an unreadable text found in it, the unread badge and the
+// one-off studio messages.
+inline constexpr std::string_view kMsg = "msg";
+inline constexpr std::string_view kMsgUnreadable = "msgUnreadable";
+inline constexpr std::string_view kNotification = "notification";
+inline constexpr std::string_view kNeedHelpMsgSent = "NeedHelpMsgSent";
+inline constexpr std::string_view kMsgPurchaseSent = "msgPurchaseSent";
+
+// The id the message server knows this device by.
+inline constexpr std::string_view kDeviceId = "device_id";
+
+// Consent to the terms and the privacy policy, stored when the consent dialog is accepted, and
+// what the chat's hidden commands reset beside it.
+inline constexpr std::string_view kGdprConsent = "gdprconsent";
+inline constexpr std::string_view kSetCountry = "set_country";
+inline constexpr std::string_view kFBconnected = "FBconnected";
+
+// Install counters: games won, games lost (or left unwon) and seconds played since the install.
+inline constexpr std::string_view kNumberOfGamesWonSinceTheInstal = "numberOfGamesWonSinceTheInstal";
+inline constexpr std::string_view kNumberOfGamesLostSinceTheInstal = "numberOfGamesLostSinceTheInstal";
+inline constexpr std::string_view kNumberOfSecondsSinceTheInstal = "numberOfSecondsSinceTheInstal";
+
+// Balances that the debug screen changes too.
+inline constexpr std::string_view kCoinsCount = "coinsCount";
+inline constexpr std::string_view kTotalEarnPoints = "totalearnpoints";
 
 }  // namespace keys

@@ -22,6 +22,7 @@ struct TextStyle {
     engine::FontStyle weight = engine::FontStyle::Normal;
     engine::TextAlign align = engine::TextAlign::MiddleCenter;
     bool wrap = true;
+    bool shrink = false;  // a text whose translations may be longer than its place: drawn smaller to fit
 };
 
 // A UI object anchored at `anchor` of its parent (0..1 each way), pivot at its centre.
@@ -53,6 +54,21 @@ inline engine::Object* Stretch(engine::World& w, engine::Object* parent, std::st
     return o;
 }
 
+// Places a rect stretched over its parent by the offsets of its lower-left and upper-right
+// corners from the parent's.
+inline void SetOffsets(engine::RectTransform& r, engine::Vec2 lowerLeft, engine::Vec2 upperRight) {
+    r.size_delta = {upperRight.x - lowerLeft.x, upperRight.y - lowerLeft.y};
+    r.anchored_position = {lowerLeft.x + r.pivot.x * r.size_delta.x, lowerLeft.y + r.pivot.y * r.size_delta.y};
+}
+
+// Stretched over the parent less the given corner offsets.
+inline engine::Object* Inset(engine::World& w, engine::Object* parent, std::string name, engine::Vec2 lowerLeft,
+                             engine::Vec2 upperRight) {
+    engine::Object* o = Stretch(w, parent, std::move(name));
+    SetOffsets(o->rect, lowerLeft, upperRight);
+    return o;
+}
+
 // A plain rectangle of `color`; `raycast` lets it take the touches behind it.
 inline engine::Image* Fill(engine::Object* o, engine::Color color, bool raycast = false) {
     auto* img = o->add_component<engine::Image>();
@@ -79,6 +95,7 @@ inline engine::Text* TextOn(engine::Object* o, std::string text, int label, cons
     t->color = style.color;
     t->alignment = style.align;
     t->wrap = style.wrap;
+    t->shrink_to_fit = style.shrink;
     t->raycast_target = false;
     return t;
 }

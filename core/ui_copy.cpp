@@ -40,6 +40,8 @@ engine::Object* copy_into(const engine::Object& src, engine::Object* parent) {
         c->alignment = txt->alignment;
         c->wrap = txt->wrap;
         c->line_spacing = txt->line_spacing;
+        c->shrink_to_fit = txt->shrink_to_fit;
+        c->min_font_size = txt->min_font_size;
         // The label index stays unset: a copy is not one of the screens' fixed texts, and a
         // language change must not write the same label twice.
     }

@@ -29,3 +29,12 @@ inline constexpr std::array<std::string_view, kLanguageCount> LanguagePickerOrde
     "Turkish",   "Polish",   "Thai",    "Indonesian", "Malay",         "Hungarian",
     "Bulgarian", "Romanian", "Czech",   "Greek",  "Vietnamese",        "Croatian",
 };
+
+// Each language under its own name, in LanguagePickerOrder: the picker's captions, the same in
+// every language, so that a player who cannot read the current one finds their own.
+inline constexpr std::array<std::string_view, kLanguageCount> LanguageOwnNames = {
+    "English",    "Deutsch",  "Español",  "Français",         "Italiano",      "Português",
+    "한국어",     "日本語",   "Русский",  "简体中文",         "繁體中文",      "Türkçe",
+    "Polski",     "ไทย",      "Bahasa Indonesia", "Bahasa Melayu", "Magyar",   "Български",
+    "Română",     "Čeština",  "Ελληνικά", "Tiếng Việt",       "Hrvatski",
+};

@@ -3,7 +3,7 @@
 // previous game asked for at this start.
 #include "core/core_board.h"
 #include "core/core_pause_menu.h"
-#include "core/pending_inbox.h"
+#include "core/inbox/core_message_quillmere.h"
 #include "core/store_keys.h"
 #include "engine/platform/application.h"
 #include "engine/storage/pref_store.h"

@@ -3,7 +3,7 @@
 #include <climits>
 
 #include "core/core_pause_menu.h"
-#include "core/pending_ads.h"
+#include "core/ad_manager.h"
 #include "core/store_keys.h"
 #include "engine/platform/json.h"
 #include "engine/scene/world.h"

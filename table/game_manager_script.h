@@ -32,7 +32,6 @@ class PileManagerScript;
 class LanguageScript;
 class CoreBoard;
 class CorePauseMenu;
-class AdManager;
 class CoreMessageQuillmere;
 
 class GameManagerScript : public engine::Component {
@@ -246,6 +245,9 @@ private:
 
     // Each fragment opens with its own access specifier.
 #include "core/hub_core_members.h"
+#include "core/hub_ads_members.h"
+#include "core/hub_inbox_members.h"
+#include "localization/hub_language_members.h"
 #include "progression/hub_progression_members.h"
 #include "progression/hub_end_of_game_members.h"
 #include "progression/hub_leaving_members.h"
@@ -255,9 +257,8 @@ private:
 #include "progression/pending_race_members.h"
 #include "progression/pending_daily_challenge_members.h"
 #include "progression/pending_coins_members.h"
+#include "progression/pending_gifts_members.h"
 #include "progression/pending_change_notices_members.h"
-#include "core/pending_ads_members.h"
-#include "core/pending_inbox_members.h"
 #include "table/pending_magic_hand_members.h"
 #include "table/hub_tutorial_members.h"
 #include "table/hub_play_members.h"

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "core/core_board.h"
+#include "core/inbox/core_message_quillmere.h"
+#include "core/store_keys.h"
 #include "engine/storage/pref_store.h"
 #include "table/card_manager_script.h"
 #include "table/core_static_data.h"
@@ -78,7 +80,9 @@ void GameManagerScript::MakeCardsGoDirectlyToHP() {
 }
 
 void GameManagerScript::PlayerHasWon() {
-    // Later: the inbox — its congratulation with "numberOfGamesWonSinceTheInstal" is posted here.
+    if (coreMessageQuillmereScript && engine::prefs().has(keys::kNumberOfGamesWonSinceTheInstal))
+        coreMessageQuillmereScript->CongratulateUserThroughInbox(
+            engine::prefs().get_int(keys::kNumberOfGamesWonSinceTheInstal));
     if (winScreenBis) {
         winScreenBis->set_active(true);
         winScreenBis->rect.anchored_position = {800, 0};

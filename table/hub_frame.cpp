@@ -2,6 +2,7 @@
 #include <string>
 
 #include "core/core_board.h"
+#include "core/inbox/core_message_quillmere.h"
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
 #include "engine/platform/time.h"
@@ -18,7 +19,9 @@ void GameManagerScript::RunFrame() {
     CalculateTime();
     // Later: the free gift — its countdown advances here.
     if (engine::input().back_pressed()) {
-        // Later: the inbox — it closes here first when it is open.
+        if (coreMessageQuillmereScript && coreMessageQuillmereScript->MsgContainer &&
+            coreMessageQuillmereScript->MsgContainer->active_self())
+            coreMessageQuillmereScript->CloseMsg();
         // Every open pop-up closes, then the options open.
         CloseOpenPopUps();
         ClickOnPauseButton();

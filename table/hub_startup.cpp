@@ -1,4 +1,5 @@
 // The board's start-up: one fixed sequence that takes the table from nothing to a dealt game.
+#include "core/ad_manager.h"
 #include "core/core_board.h"
 #include "core/core_pause_menu.h"
 #include "core/store_keys.h"
@@ -19,7 +20,8 @@ void GameManagerScript::on_create() {
 void GameManagerScript::SetUpGame() {
     CreateFilePlayerHasPlayedOnceForOlderVersions();
     DetectDeviceType();
-    // Later: the advertisement flow — its link and the bottom buttons' placement are set here.
+    adManagerScript = AdManager::instance;  // none in a scene without the services: no advertisements
+    if (adManagerScript) adManagerScript->ChangeBtnPosition(this);
     SetOptionsTheFirstTimeThePlayerPlay();
     // Later: the daily challenge — its options are forced here (winnable, one card drawn, its label).
 

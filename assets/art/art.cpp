@@ -15,6 +15,7 @@ std::string face_name(int set, int value) { return "face" + std::to_string(set) 
 std::string back_name(int k) { return "back" + std::to_string(k); }
 std::string background_name(int k) { return "background" + std::to_string(k); }
 std::string multiplier_sound_name(int k) { return "multiplierSound" + std::to_string(k); }
+std::string board_music_name(int k) { return "boardMusic" + std::to_string(k); }
 
 namespace {
 
@@ -69,11 +70,13 @@ struct Generated {
 
 Generated generate() {
     const std::vector<Job> jobs = sprite_jobs();
-    const auto sounds = art::sound_jobs();
+    auto sounds = art::music_jobs();
+    const std::size_t music = sounds.size();
+    for (auto& job : art::sound_jobs()) sounds.push_back(std::move(job));
     std::vector<std::vector<engine::SpriteRef>> results(jobs.size());
     std::vector<engine::AudioClipRef> clips(sounds.size());
-    // The longest pieces (backgrounds, then face sets) start first, so that no thread is left
-    // with a long piece at the end; the short sounds fill the gaps.
+    // The longest pieces (the music, then backgrounds, then face sets) start first, so that no
+    // thread is left with a long piece at the end; the short sounds fill the gaps.
     std::vector<std::size_t> order(jobs.size());
     for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
     std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return jobs[a].cost > jobs[b].cost; });
@@ -81,7 +84,8 @@ Generated generate() {
     std::atomic<std::size_t> next{0};
     auto worker = [&] {
         for (std::size_t i = next++; i < total; i = next++) {
-            if (i < jobs.size()) results[order[i]] = jobs[order[i]].draw();
+            if (i < music) clips[i] = sounds[i]();
+            else if (i < music + jobs.size()) results[order[i - music]] = jobs[order[i - music]].draw();
             else clips[i - jobs.size()] = sounds[i - jobs.size()]();
         }
     };
@@ -124,6 +128,12 @@ std::vector<std::string> all_sound_names() {
                                    kCloseSound};
     for (int k = 0; k < kMultiplierSounds; ++k) names.push_back(multiplier_sound_name(k));
     for (const char* n : {kUiOpen, kUiClose, kUiStart}) names.push_back(n);
+    return names;
+}
+
+std::vector<std::string> all_music_names() {
+    std::vector<std::string> names;
+    for (int k = 0; k < kBoardMusics; ++k) names.push_back(board_music_name(k));
     return names;
 }
 

@@ -56,8 +56,13 @@ inline constexpr const char* kUiOpen = "open";
 inline constexpr const char* kUiClose = "close";
 inline constexpr const char* kUiStart = "start";
 
-// Every picture and every sound name that generate_all() provides.
+// The board's music: a few loops of 20 to 26 seconds, "boardMusic<k>", k 0..kBoardMusics-1.
+inline constexpr int kBoardMusics = 3;
+std::string board_music_name(int k);
+
+// Every picture, sound and music name that generate_all() provides.
 std::vector<std::string> all_sprite_names();
 std::vector<std::string> all_sound_names();
+std::vector<std::string> all_music_names();
 
 }  // namespace assets

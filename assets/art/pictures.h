@@ -30,5 +30,7 @@ Canvas draw_card_shadow();
 // Each job synthesises one clip; make_sounds() runs them all in order.
 std::vector<std::function<engine::AudioClipRef()>> sound_jobs();
 std::vector<engine::AudioClipRef> make_sounds();
+// Each job synthesises one of the board's music clips, board_music_name(k) for k in order.
+std::vector<std::function<engine::AudioClipRef()>> music_jobs();
 
 }  // namespace assets::art

@@ -55,4 +55,12 @@ void BM_Sounds(benchmark::State& state) {
 }
 BENCHMARK(BM_Sounds)->Unit(benchmark::kMillisecond);
 
+// One music loop of about half a minute; the loops are synthesised on their own threads at start-up.
+void BM_BoardMusic(benchmark::State& state) {
+    const auto jobs = assets::art::music_jobs();
+    const auto& job = jobs.at(static_cast<std::size_t>(state.range(0)));
+    for (auto _ : state) benchmark::DoNotOptimize(job());
+}
+BENCHMARK(BM_BoardMusic)->DenseRange(0, assets::kBoardMusics - 1)->Unit(benchmark::kMillisecond);
+
 }  // namespace

@@ -173,13 +173,6 @@ void core_art::generate() {
         const Rgba c = over(with_alpha(rgb(255, 226, 140), cover(std::abs(d + 3) - 3)), rgb(226, 176, 60));
         return with_alpha(c, cover(d));
     });
-    add(kInbox, 96, 96, [](float x, float y) {
-        // An envelope: its outline and the flap's two strokes.
-        const float box = std::abs(round_rect_sd(x - 14, y - 24, 68, 48, 5)) - 3;
-        const float u = x - 48;
-        const float flap = std::max(std::abs((y - 26) - (34 - std::abs(u)) * 0.65f) - 2.5f, std::abs(u) - 34);
-        return with_alpha(rgb(250, 246, 232), cover(std::min(box, flap)));
-    });
     add(kRetry, 96, 96, [kIcon](float x, float y) {
         // A round arrow: a ring open at the upper right, its head pointing down at the gap.
         const float u = x - 48, v = y - 48;

@@ -22,6 +22,5 @@ inline constexpr const char* kPageDot = "core_page_dot";       // white, tinted 
 inline constexpr const char* kRoundButton = "core_round_button";  // under an icon
 inline constexpr const char* kRetry = "core_retry";              // icon: the same deal again
 inline constexpr const char* kMagicHand = "core_magic_hand";     // icon: the paid reshuffle
-inline constexpr const char* kInbox = "core_inbox";              // icon: the inbox
 
 }  // namespace core_art

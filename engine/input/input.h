@@ -39,6 +39,11 @@ public:
     const std::deque<int>& keys() const { return keys_; }
     Vec2 last_position() const { return current_.position; }
 
+    // For the rest of this frame nobody sees the touch (or the back key): a modal layer of the
+    // platform above the game has taken it. The events themselves are used up as usual.
+    void withhold_touch() { has_touch_ = false; }
+    void withhold_back() { back_ = false; }
+
     void reset();
 
 private:

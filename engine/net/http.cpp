@@ -12,6 +12,8 @@ struct Http::Transfer {
     CURL* easy = nullptr;
     std::shared_ptr<HttpReply> reply;
     std::string body;
+    std::size_t max_body = Http::kMaxReplyBytes;
+    bool keep_body = true;
     bool too_large = false;
     char error[CURL_ERROR_SIZE] = {};
 };
@@ -21,7 +23,8 @@ namespace {
 std::size_t on_data(char* data, std::size_t size, std::size_t count, void* user) {
     auto* t = static_cast<Http::Transfer*>(user);
     const std::size_t n = size * count;
-    if (t->body.size() + n > Http::kMaxReplyBytes) {
+    if (!t->keep_body) return n;
+    if (n > t->max_body || t->body.size() > t->max_body - n) {
         t->too_large = true;
         return 0;  // curl ends the transfer with a write error
     }
@@ -35,6 +38,9 @@ std::shared_ptr<const HttpReply> failed(std::string error) {
     r->done = true;
     return r;
 }
+
+// Milliseconds for curl, at least 1 and at most a day.
+long to_ms(double seconds) { return static_cast<long>(std::clamp(std::ceil(seconds * 1000.0), 1.0, 86400000.0)); }
 
 }  // namespace
 
@@ -59,6 +65,12 @@ Http::~Http() {
 }
 
 std::shared_ptr<const HttpReply> Http::get(const std::string& url, double timeout_seconds) {
+    HttpLimits limits;
+    limits.total_seconds = timeout_seconds;
+    return get(url, limits);
+}
+
+std::shared_ptr<const HttpReply> Http::get(const std::string& url, const HttpLimits& limits) {
     if (url.empty()) return failed("empty URL");
     // Blanks and control characters have no place in an address; refusing them keeps a stray
     // line break from reaching the request line.
@@ -66,20 +78,22 @@ std::shared_ptr<const HttpReply> Http::get(const std::string& url, double timeou
         return failed("invalid URL: it contains blanks or control characters");
     if (!multi_) return failed("HTTP client unavailable");
 
-    if (!(timeout_seconds > 0)) timeout_seconds = 10;
-    const long timeout_ms = static_cast<long>(std::clamp(std::ceil(timeout_seconds * 1000.0), 1.0, 86400000.0));
+    const double total = limits.total_seconds > 0 ? limits.total_seconds : HttpLimits{}.total_seconds;
 
     auto t = std::make_unique<Transfer>();
     t->easy = curl_easy_init();
     if (!t->easy) return failed("HTTP client unavailable");
     t->reply = std::make_shared<HttpReply>();
+    t->max_body = limits.max_body;
+    t->keep_body = limits.keep_body;
     CURL* e = t->easy;
     curl_easy_setopt(e, CURLOPT_URL, url.c_str());
     curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(e, CURLOPT_MAXREDIRS, 5L);
-    curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, timeout_ms);
+    curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, to_ms(total));
+    if (limits.connect_seconds > 0) curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, to_ms(limits.connect_seconds));
     curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
     curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
@@ -115,7 +129,7 @@ void Http::finish(void* easy, int result) {
     r.status = status;
     r.text = std::move(t->body);
     if (t->too_large) {
-        r.error = "reply larger than " + std::to_string(kMaxReplyBytes / (1024 * 1024)) + " MiB";
+        r.error = "reply larger than " + std::to_string(t->max_body) + " bytes";
     } else if (result != CURLE_OK) {
         r.error = t->error[0] ? t->error : curl_easy_strerror(static_cast<CURLcode>(result));
     } else if (status < 200 || status >= 300) {

@@ -18,6 +18,14 @@ struct HttpReply {
     std::string error;  // what went wrong: curl's message, or "HTTP error 404" and the like
 };
 
+// Limits of one request.
+struct HttpLimits {
+    double total_seconds = 10;    // the whole transfer, connection included
+    double connect_seconds = 0;   // up to the connection being made; 0: only the total limit
+    std::size_t max_body = 16 * 1024 * 1024;  // a longer reply body fails the request
+    bool keep_body = true;        // false: the body is read and dropped, only the outcome counts
+};
+
 class Http {
 public:
     static Http& instance();
@@ -29,14 +37,15 @@ public:
     // up to 5 times (http and https only) and the whole transfer is limited to timeout_seconds.
     // An empty or malformed address completes at once with an error.
     std::shared_ptr<const HttpReply> get(const std::string& url, double timeout_seconds = 10);
+    std::shared_ptr<const HttpReply> get(const std::string& url, const HttpLimits& limits);
     // Advances every transfer without waiting and completes those that have finished.
     void poll();
     std::size_t pending() const { return transfers_.size(); }
     // Ends every transfer; each reply completes with the error "cancelled".
     void cancel_all();
 
-    // Reply bodies beyond this size are cut off with an error.
-    static constexpr std::size_t kMaxReplyBytes = 16 * 1024 * 1024;
+    // Reply bodies beyond this size are cut off with an error, unless the limits say otherwise.
+    static constexpr std::size_t kMaxReplyBytes = HttpLimits{}.max_body;
 
     struct Transfer;  // one request in flight; internal
 

@@ -1,5 +1,6 @@
 #include "engine/platform/settings.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -26,18 +27,19 @@ bool valid_address(std::string& address) {
     return false;
 }
 
-bool valid_identifier(const std::string& id) {
-    int parts = 0;
+// Dot-separated parts, each a letter followed by letters, digits or underscores, as a package
+// name has them. The game name goes from it into a request address, so nothing else may pass.
+bool valid_identifier(std::string_view id) {
+    auto letter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
+    auto word = [&](char c) { return letter(c) || (c >= '0' && c <= '9') || c == '_'; };
     std::size_t start = 0;
     while (true) {
-        const std::size_t dot = id.find('.', start);
-        const std::size_t end = dot == std::string::npos ? id.size() : dot;
-        if (end == start) return false;  // an empty part
-        ++parts;
-        if (dot == std::string::npos) break;
+        const std::size_t dot = std::min(id.find('.', start), id.size());
+        const std::string_view part = id.substr(start, dot - start);
+        if (part.empty() || !letter(part[0]) || !std::all_of(part.begin(), part.end(), word)) return false;
+        if (dot == id.size()) return true;
         start = dot + 1;
     }
-    return parts >= 3;
 }
 
 }  // namespace
@@ -75,6 +77,7 @@ bool load_settings(const std::string& path, std::string* error) {
         {"store_page", &Settings::store_page, true},
         {"application_id", &Settings::application_id, false},
         {"ios_admob_app_id", &Settings::ios_admob_app_id, false},
+        {"plugin", &Settings::plugin, false},
     };
     for (const Field& f : fields) {
         const Json& v = member(doc, f.key);
@@ -89,7 +92,10 @@ bool load_settings(const std::string& path, std::string* error) {
     }
     if (!valid_identifier(next.application_id))
         return fail(error, "settings file " + path +
-                               ": \"application_id\" needs at least three non-empty parts separated by dots");
+                               ": \"application_id\" must be parts of letters, digits and underscores separated "
+                               "by dots, each starting with a letter");
+    if (next.plugin != "desktop" && next.plugin != "scripted" && next.plugin != "none")
+        return fail(error, "settings file " + path + ": \"plugin\" must be \"desktop\", \"scripted\" or \"none\"");
     settings() = std::move(next);
     return true;
 }

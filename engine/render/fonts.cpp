@@ -450,10 +450,10 @@ Fonts::Bitmap Fonts::render(const Layout& layout, int size, bool bold, int align
 
 // ---- measuring ----
 
-Vec2 FontMeasurer::measure(const Text& text, float max_width) const {
+Vec2 FontMeasurer::measure(std::string_view text, int font_size, bool bold, float line_spacing, float max_width) const {
     Fonts* f = Fonts::get();
     if (!f) return {};
-    const auto l = f->layout(text.text, text.font_size, text.style == FontStyle::Bold, max_width, text.line_spacing);
+    const auto l = f->layout(text, font_size, bold, max_width, line_spacing);
     return {l.width, l.height};
 }
 

@@ -94,7 +94,7 @@ void set_text_language(const std::string& language);
 // Measures with Fonts in canvas units (a canvas unit counts as one pixel).
 class FontMeasurer : public TextMeasurer {
 public:
-    Vec2 measure(const Text& text, float max_width) const override;
+    Vec2 measure(std::string_view text, int font_size, bool bold, float line_spacing, float max_width) const override;
 };
 
 // UTF-8 helpers shared by the text code.

@@ -77,7 +77,7 @@ SceneDrawer::TextTexture* SceneDrawer::texture_of(const Text& text, int pixel_si
         return &it->second;
     }
     // Lines break where the measurer breaks them: in canvas units, at the font size.
-    const auto layout = fonts->layout(text.text, text.font_size, bold, wrap, text.line_spacing);
+    const auto layout = fonts->layout(text.text, text.drawn_font_size(), bold, wrap, text.line_spacing);
     const Fonts::Bitmap bitmap = fonts->render(layout, pixel_size, bold, col);
     if (bitmap.pixels.empty()) return nullptr;
     DrawTarget::Texture tex = target_.create_texture(bitmap.pixels.data(), bitmap.w, bitmap.h);
@@ -185,7 +185,7 @@ void SceneDrawer::draw_image(Image& img, Color color) {
 }
 
 void SceneDrawer::draw_text(Text& text, Color color) {
-    const int pixel_size = std::max(1, static_cast<int>(std::lround(text.font_size * unit_)));
+    const int pixel_size = std::max(1, static_cast<int>(std::lround(text.drawn_font_size() * unit_)));
     TextTexture* t = texture_of(text, pixel_size);
     if (!t) return;
     RectTransform& rt = text.object().rect;

@@ -116,6 +116,11 @@ Object::Object(World& world, std::string n) : name(std::move(n)), world_(world) 
 
 Object::~Object() = default;
 
+std::weak_ptr<const void> Object::life() const {
+    if (!life_) life_ = std::make_shared<char>(0);
+    return life_;
+}
+
 bool Object::active_in_hierarchy() const {
     for (const Object* o = this; o; o = o->parent_)
         if (!o->active_ || o->destroyed_) return false;

@@ -69,6 +69,8 @@ public:
     bool active_in_hierarchy() const;
     void set_active(bool active);
     bool destroyed() const { return destroyed_; }
+    // Expires when the object is freed; links that may outlive the object keep it (ComponentHandle).
+    std::weak_ptr<const void> life() const;
 
     Object* parent() const { return parent_; }
     const std::vector<std::unique_ptr<Object>>& children() const { return children_; }
@@ -126,6 +128,7 @@ private:
     bool active_ = true;
     bool destroyed_ = false;
     bool persistent_ = false;
+    mutable std::shared_ptr<const void> life_;  // made on the first life() call
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/scene/runtime.h"
 
 #include "engine/input/input.h"
+#include "engine/platform/android_bridge.h"
 #include "engine/platform/time.h"
 #include "engine/scene/world.h"
 
@@ -14,6 +15,7 @@ Runtime& Runtime::instance() {
 void Runtime::step(double dt) {
     Time::advance(dt);
     input().begin_frame();
+    android_frame();  // plugin messages, and the plugin's own layer, before anyone reads input
     for (auto& h : early_) h();
     World& w = world();
     w.run_starts();

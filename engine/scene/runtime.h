@@ -5,7 +5,7 @@
 namespace engine {
 
 // One frame of the whole engine, in a fixed order:
-// time, input, early hooks (network, UI events), start steps, per-frame steps,
+// time, input, the plugin bridge, early hooks (network, UI events), start steps, per-frame steps,
 // routines, drawing, end-of-frame routines, destruction and scene loads.
 class Runtime {
 public:

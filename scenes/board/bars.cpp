@@ -1,6 +1,5 @@
 // The board's own canvas: the top bar (score, multiplier, moves, clock, the daily challenge's
 // clock, the options button) and the bottom bar of buttons.
-#include "core/art/core_art.h"
 #include "core/ui_build.h"
 #include "engine/ui/canvas.h"
 #include "scenes/board/board_scene.h"
@@ -14,15 +13,17 @@ const engine::Color kBar = engine::Color::rgb(8, 40, 24, 200);
 const engine::Color kButton = engine::Color::rgb(24, 96, 60, 255);
 const engine::Color kDim = engine::Color::rgb(200, 230, 210, 255);
 
-// The bars' texts stay on one line.
-const ui::TextStyle kHeading{.size = 28, .wrap = false};
+// The bars' texts stay on one line; a longer translation of a heading or a caption shrinks.
+const ui::TextStyle kHeading{.size = 28, .wrap = false, .shrink = true};
 const ui::TextStyle kCounter{.size = 40, .weight = engine::FontStyle::Bold, .wrap = false};
-const ui::TextStyle kCaption{.size = 26, .weight = engine::FontStyle::Bold, .wrap = false};
+const ui::TextStyle kCaption{.size = 26, .weight = engine::FontStyle::Bold, .wrap = false, .shrink = true};
 
-// A round-cornered-looking button: a face, a caption under the icon area.
+// A round-cornered-looking button: a face, a caption under the icon area. Its top edge is 190
+// units above the bottom of the screen, the height the advertisement flow gives it at every start.
 engine::Object* BarButton(engine::World& w, engine::Object* bar, const char* name, float x, const char* caption,
                           int label) {
-    engine::Object* b = ui::Rect(w, bar, name, {0.5f, 0.5f}, {x, 0}, {120, 110});
+    engine::Object* b = ui::Rect(w, bar, name, {0.5f, 0}, {x, 190}, {120, 110});
+    b->rect.pivot = {0.5f, 1};
     ui::FillButton(b, kButton, nullptr);
     ui::Label(w, b, "Caption", {0.5f, 0.5f}, {0, 0}, {120, 40}, caption, label, kCaption);
     return b;
@@ -68,13 +69,7 @@ void build_board_bars(engine::World& world, GameManagerScript& hub) {
     engine::Object* options = ui::Rect(world, top, "PauseBtn", {1, 1}, {-55, -70}, {90, 90});
     ui::FillButton(options, kButton, [&hub] { hub.ClickOnPauseButton(); });
     ui::Label(world, options, "Caption", {0.5f, 0.5f}, {0, 0}, {90, 90}, "II", ui::kNoLabel, kCounter);
-
-    // The inbox button, under the options button; the options show it while the inbox is on.
-    core_art::generate();  // its icon; the overlay's canvas is built after the bars
-    engine::Object* inbox = ui::Rect(world, canvas, "MsgBtn", {1, 1}, {-55, -205}, {90, 90});
-    ui::FillButton(inbox, kButton, [&hub] { hub.ClickOnChatButton(0); });
-    ui::Picture(ui::Rect(world, inbox, "Icon", {0.5f, 0.5f}, {0, 0}, {72, 72}), core_art::kInbox);
-    hub.msgBtn = inbox;
+    build_inbox_button(world, canvas, hub);
 
     // Congratulations over the middle of the table.
     hub.congratsTextUI = ui::Label(world, canvas, "CongratsText", {0.5f, 0.5f}, {0, 0}, {700, 80}, "", ui::kNoLabel,
@@ -82,7 +77,7 @@ void build_board_bars(engine::World& world, GameManagerScript& hub) {
 
     // Bottom bar: store, new game, hint, undo, race.
     // Later: the store and the race screen — each binds its button here.
-    engine::Object* bottom = ui::Band(world, canvas, "BottomBar", 0, 130);
+    engine::Object* bottom = ui::Band(world, canvas, "BottomBar", 0, 200);
     ui::Fill(bottom, kBar);
     hub.storeBtn = BarButton(world, bottom, "StoreBtn", -300, "Store", 4);
     hub.newGameBtn = BarButton(world, bottom, "NewGameBtn", -150, "Start", 6);

@@ -11,6 +11,8 @@ void build_board_scene(engine::World& world);
 // Parts of the board scene, one builder per screen.
 void build_table(engine::World& world, GameManagerScript& hub);
 void build_board_bars(engine::World& world, GameManagerScript& hub);
+// The inbox button with its badge, on the board's canvas.
+void build_inbox_button(engine::World& world, engine::Object* boardCanvas, GameManagerScript& hub);
 
 // The looks the player chose (card back, background, card faces), bounded to what exists.
 struct BoardLooks {

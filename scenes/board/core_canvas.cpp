@@ -6,6 +6,7 @@
 #include "core/core_pause_menu.h"
 #include "core/core_sound_manager.h"
 #include "core/easing.h"
+#include "core/effects/shiny_star.h"
 #include "core/particle_ui.h"
 #include "core/ui_build.h"
 #include "engine/audio/audio.h"
@@ -38,9 +39,14 @@ engine::Object* MakeEmitter(engine::World& w, engine::Object* parent) {
     return e;
 }
 
+// The shiny star and, as its first child, the soft band of light that sweeps across it.
 engine::Object* MakeShinyStar(engine::World& w, engine::Object* parent) {
     engine::Object* s = ui::Rect(w, parent, "BigShinyStar", {0.5f, 0.5f}, {0, 0}, {200, 200});
     ui::Picture(s, core_art::kShinyStar);
+    engine::Object* band = ui::Rect(w, s, "Shine", {0.5f, 0.5f}, {0, ShinyStar::top}, {150, 26});
+    band->rect.local_rotation = 20;
+    ui::Picture(band, core_art::kDot)->color = {1, 1, 1, 0.55f};
+    s->add_component<ShinyStar>();
     return s;
 }
 
@@ -76,9 +82,10 @@ void build_core_canvas(engine::World& world, GameManagerScript& hub) {
     hub.openSound = engine::audio_clips().get("openSound");
     hub.closeSound = engine::audio_clips().get("closeSound");
 
-    // Drawn in this order: the tutorial box, the end screens, the pop-ups (the coins pop-up
-    // comes over the lose screen), the options panel, then what its buttons open over it.
+    // Drawn in this order: the tutorial box, the inbox, the end screens, the pop-ups (the coins
+    // pop-up comes over the lose screen), the options panel, then what its buttons open over it.
     build_tutorial_box(world, canvas, hub);
+    build_inbox(world, canvas, hub);
     build_win_screen(world, canvas, hub, *board);
     build_lose_screen(world, canvas, hub);
     build_popups(world, canvas, hub);
@@ -87,4 +94,5 @@ void build_core_canvas(engine::World& world, GameManagerScript& hub) {
     build_rules_popup(world, canvas, hub);
     build_rate_us_popup(world, canvas, hub);
     build_quit_popup(world, canvas, hub);
+    build_language_popup(world, canvas, hub);
 }

@@ -21,6 +21,9 @@ void build_rules_popup(engine::World& world, engine::Object* canvas, GameManager
 void build_new_game_screen(engine::World& world, engine::Object* canvas, GameManagerScript& hub, CorePauseMenu& menu);
 void build_quit_popup(engine::World& world, engine::Object* canvas, GameManagerScript& hub);
 void build_rate_us_popup(engine::World& world, engine::Object* canvas, GameManagerScript& hub);
+void build_language_popup(engine::World& world, engine::Object* canvas, GameManagerScript& hub);
+// The inbox panel and its debug screen, after the inbox button of the board's bars.
+void build_inbox(engine::World& world, engine::Object* canvas, GameManagerScript& hub);
 
 // Sort order of "CoreCanvas": above the board's canvas.
 inline constexpr int kCoreCanvasSortOrder = 10;

@@ -13,7 +13,8 @@ const engine::Color kText = engine::Color::rgb(250, 246, 232);
 const engine::Color kDark = engine::Color::rgb(40, 30, 10);
 
 // The option captions stay on one line, left-aligned beside their switches.
-const ui::TextStyle kOptionCaption{.size = 26, .color = kText, .align = engine::TextAlign::MiddleLeft, .wrap = false};
+const ui::TextStyle kOptionCaption{
+    .size = 26, .color = kText, .align = engine::TextAlign::MiddleLeft, .wrap = false, .shrink = true};
 
 struct OptionRow {
     const char* name;
@@ -44,11 +45,11 @@ void build_options_panel(engine::World& world, engine::Object* canvas, CoreBoard
     engine::Object* panel = Rect(world, body, "Panel", {0.5f, 0.5f}, {0, 0}, {700, 960});
     ui::Picture(panel, core_art::kPanel, true);
 
-    // The title and the opening text.
-    Label(world, panel, "Title", {0.5f, 0.5f}, {0, 410}, {600, 80}, "Options\n", 28,
-          {.size = 48, .color = kText, .weight = engine::FontStyle::Bold});
+    // The title and the opening text; the title's place has room for the line its break adds.
+    Label(world, panel, "Title", {0.5f, 0.5f}, {0, 410}, {600, 120}, "Options\n", 28,
+          {.size = 48, .color = kText, .weight = engine::FontStyle::Bold, .shrink = true});
     hub.optionText = Label(world, panel, "OptionText", {0.5f, 0.5f}, {0, 290}, {640, 150},
-                           "Click on the option\nto know more", 29, {.size = 30, .color = kText});
+                           "Click on the option\nto know more", 29, {.size = 30, .color = kText, .shrink = true});
 
     engine::Object* close = Rect(world, panel, "CloseBtn", {0.5f, 0.5f}, {300, 425}, {72, 72});
     ui::PictureButton(close, core_art::kClose, [&board] { board.ClosePauseMenu(true); });
@@ -112,7 +113,6 @@ void build_options_panel(engine::World& world, engine::Object* canvas, CoreBoard
         *s = off;
 
     // The menu buttons; each opens its pop-up over the panel.
-    // Later: the language picker — it binds its button here.
     const struct {
         const char* name;
         const char* caption;
@@ -121,14 +121,14 @@ void build_options_panel(engine::World& world, engine::Object* canvas, CoreBoard
         void (GameManagerScript::*click)();
     } buttons[] = {{"RulesBtn", "The Rules", 40, {-165, -330}, &GameManagerScript::ClickOnTheRulesButton},
                    {"RateBtn", "Rate The App\n", 41, {165, -330}, &GameManagerScript::ClickOnRateUsMenuPauseBtn},
-                   {"LanguageBtn", "Language", 172, {-165, -425}, nullptr},
+                   {"LanguageBtn", "Language", 172, {-165, -425}, &GameManagerScript::OpenLanguagePopUp},
                    {"QuitBtn", "Quit", 176, {165, -425}, &GameManagerScript::ClickOnQuitAndroidButton}};
     for (const auto& b : buttons) {
         engine::Object* o = Rect(world, panel, b.name, {0.5f, 0.5f}, b.at, {300, 80});
         engine::Button* button = ui::PictureButton(o, core_art::kButton, nullptr);
         if (auto click = b.click) button->add_listener([&hub, click] { (hub.*click)(); });
         Label(world, o, "Caption", {0.5f, 0.5f}, {0, 0}, {290, 70}, b.caption, b.label,
-              {.size = 30, .color = kDark, .weight = engine::FontStyle::Bold});
+              {.size = 30, .color = kDark, .weight = engine::FontStyle::Bold, .shrink = true});
     }
 
     container->set_active(false);

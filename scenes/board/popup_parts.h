@@ -13,9 +13,10 @@ inline const engine::Color kText = engine::Color::rgb(250, 246, 232);
 inline const engine::Color kDark = engine::Color::rgb(40, 30, 10);
 inline const engine::Color kGold = engine::Color::rgb(255, 214, 102);
 
-inline const ui::TextStyle kTitle{.size = 44, .color = kText, .weight = engine::FontStyle::Bold};
-inline const ui::TextStyle kBody{.size = 30, .color = kText};
-inline const ui::TextStyle kCaption{.size = 28, .color = kDark, .weight = engine::FontStyle::Bold};
+// Longer translations shrink to fit. A title's place has room for the line its trailing break adds.
+inline const ui::TextStyle kTitle{.size = 44, .color = kText, .weight = engine::FontStyle::Bold, .shrink = true};
+inline const ui::TextStyle kBody{.size = 30, .color = kText, .shrink = true};
+inline const ui::TextStyle kCaption{.size = 28, .color = kDark, .weight = engine::FontStyle::Bold, .shrink = true};
 
 // A full-screen image, clear and hidden until a pop-up dims it in; it takes the touches behind it.
 inline engine::Object* Backdrop(engine::World& w, engine::Object* canvas, const char* name) {
@@ -41,7 +42,7 @@ inline engine::Object* MakePopUp(engine::World& w, engine::Object* canvas, engin
     backdrop = Backdrop(w, canvas, backdropName);
     popUp = ui::Stretch(w, canvas, name);
     engine::Object* panel = Panel(w, popUp, size);
-    ui::Label(w, panel, "Title", {0.5f, 0.5f}, {0, titleY}, {size.x - 100, 80}, title, titleLabel, titleStyle);
+    ui::Label(w, panel, "Title", {0.5f, 0.5f}, {0, titleY}, {size.x - 100, 110}, title, titleLabel, titleStyle);
     popUp->set_active(false);
     return panel;
 }

@@ -25,7 +25,7 @@ void build_popups(engine::World& world, engine::Object* canvas, GameManagerScrip
     hub.DialoguePopUp = dialogue;
     engine::Object* dPanel = Rect(world, dialogue, "Panel", {0.5f, 0.5f}, {0, 0}, {620, 520});
     ui::Picture(dPanel, core_art::kPopUp, true);
-    hub.dialoguePopUpTopText = Label(world, dPanel, "Title", {0.5f, 0.5f}, {0, 200}, {560, 80}, "Pause\n", 146, kTitle);
+    hub.dialoguePopUpTopText = Label(world, dPanel, "Title", {0.5f, 0.5f}, {0, 200}, {560, 110}, "Pause\n", 146, kTitle);
     engine::Object* picture = Rect(world, dPanel, "Picture", {0.5f, 0.5f}, {0, 0}, {70, 70});
     ui::Picture(picture, "");
     picture->set_active(false);
@@ -45,7 +45,7 @@ void build_popups(engine::World& world, engine::Object* canvas, GameManagerScrip
     hub.coinsPopUp = coins;
     engine::Object* cPanel = Rect(world, coins, "Panel", {0.5f, 0.5f}, {0, 0}, {620, 520});
     ui::Picture(cPanel, core_art::kPopUp, true);
-    Label(world, cPanel, "Title", {0.5f, 1}, {0, -50}, {560, 80}, "Store\n", 156, kTitle);
+    Label(world, cPanel, "Title", {0.5f, 1}, {0, -50}, {560, 110}, "Store\n", 156, kTitle);
     engine::Object* cPicture = Rect(world, cPanel, "Picture", {0.5f, 1}, {0, -155}, {90, 90});
     ui::Picture(cPicture, "");
     hub.coinsPopUpImage = cPicture;
@@ -64,7 +64,7 @@ void build_popups(engine::World& world, engine::Object* canvas, GameManagerScrip
 
 void build_tutorial_box(engine::World& world, engine::Object* canvas, GameManagerScript& hub) {
     // Above the bottom bar.
-    engine::Object* box = ui::Rect(world, canvas, "TutorialBox", {0.5f, 0}, {0, 225}, {720, 150});
+    engine::Object* box = ui::Rect(world, canvas, "TutorialBox", {0.5f, 0}, {0, 290}, {720, 150});
     ui::Picture(box, core_art::kTutorialBox, true);
     hub.tutorialBox = box;
     hub.tutorialTextUI = ui::Label(world, box, "TutorialText", {0.5f, 0.5f}, {-20, 0}, {620, 130}, "", ui::kNoLabel,

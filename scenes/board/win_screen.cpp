@@ -24,8 +24,10 @@ void build_win_screen(engine::World& world, engine::Object* canvas, GameManagerS
     using ui::Label;
     using ui::Rect;
 
-    // Shown during the automatic finish, under the win screen.
-    engine::Object* skip = Rect(world, canvas, "SkipFinalAnimationBtn", {0.5f, 1}, {0, -250}, {460, 84});
+    // Shown during the automatic finish, under the win screen; its bottom edge 340 units above the
+    // screen's, the height the advertisement flow gives it at every start.
+    engine::Object* skip = Rect(world, canvas, "SkipFinalAnimationBtn", {0.5f, 0}, {0, 340}, {460, 84});
+    skip->rect.pivot = {0.5f, 0};
     ui::PictureButton(skip, core_art::kButton, [&hub] { hub.ClickOnSkipFinalAnimation(); });
     Label(world, skip, "Caption", {0.5f, 0.5f}, {0, 0}, {440, 76}, "Skip Win Animation", 9, popup_parts::kCaption);
     skip->set_active(false);

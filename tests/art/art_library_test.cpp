@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <set>
 #include <string>
@@ -185,3 +186,73 @@ TEST_F(ArtLibrary, DrawingIsDeterministicAndMatchesTheLibrary) {
 }
 
 }  // namespace
+
+// Energy of `c` at frequency f over samples [from, to), by the Goertzel recurrence.
+double energy_at(const engine::AudioClip& c, double f, std::size_t from, std::size_t to) {
+    const double k = 2 * std::cos(2 * 3.14159265358979 * f / c.sample_rate);
+    double s1 = 0, s2 = 0;
+    for (std::size_t i = from; i < to; ++i) {
+        const double s0 = c.samples[i] / 32768.0 + k * s1 - s2;
+        s2 = s1;
+        s1 = s0;
+    }
+    return s1 * s1 + s2 * s2 - k * s1 * s2;
+}
+
+TEST_F(ArtLibrary, TheBoardMusicIsTonalWithABeat) {
+    struct Key {
+        std::string clip;
+        int tonic;  // pitch class, 0 = C
+    };
+    const Key keys[] = {{"boardMusic0", 0}, {"boardMusic1", 5}, {"boardMusic2", 2}};
+    ASSERT_EQ(assets::all_music_names().size(), std::size(keys));
+    for (const Key& key : keys) {
+        SCOPED_TRACE(key.clip);
+        const auto c = engine::audio_clips().get(key.clip);
+        ASSERT_NE(c, nullptr);
+        EXPECT_GT(c->length(), 20.0f);
+        EXPECT_LT(c->length(), 60.0f);
+        EXPECT_LT(std::abs(c->samples.front()) + std::abs(c->samples.back()), 200) << "no click at either end";
+
+        // Tonal: in second-long windows, the pitch classes of the major scale carry most of the
+        // energy between C3 and B5, and more than one chord is heard.
+        const int major[] = {0, 2, 4, 5, 7, 9, 11};
+        const std::size_t second = static_cast<std::size_t>(c->sample_rate);
+        double inKey = 0, all = 0;
+        std::set<int> loudest;
+        for (std::size_t w = 0; w + second < c->samples.size(); w += second * 4) {
+            std::array<double, 12> pc{};
+            for (int n = -21; n < 15; ++n) {  // C3 .. B5, semitones from A4
+                const int cls = ((n + 9) % 12 + 12) % 12;
+                pc[static_cast<std::size_t>(cls)] += energy_at(*c, 440 * std::pow(2.0, n / 12.0), w, w + second);
+            }
+            for (int cls = 0; cls < 12; ++cls) {
+                all += pc[static_cast<std::size_t>(cls)];
+                for (int m : major)
+                    if ((key.tonic + m) % 12 == cls) inKey += pc[static_cast<std::size_t>(cls)];
+            }
+            loudest.insert(static_cast<int>(std::max_element(pc.begin(), pc.end()) - pc.begin()));
+        }
+        EXPECT_GT(inKey / all, 0.85) << "noise would give 7/12";
+        EXPECT_GE(loudest.size(), 3u) << "the harmony moves: no single held tone";
+
+        // A beat: the loudness rises again and again at one steady period between 0.4 and 1 s.
+        const std::size_t hop = second / 100;  // 10 ms
+        std::vector<double> level;
+        for (std::size_t i = 0; i + hop <= c->samples.size(); i += hop) {
+            double sum = 0;
+            for (std::size_t j = i; j < i + hop; ++j) sum += std::abs(static_cast<double>(c->samples[j]));
+            level.push_back(sum / hop);
+        }
+        std::vector<double> onset(level.size(), 0);
+        for (std::size_t i = 1; i < level.size(); ++i) onset[i] = std::max(0.0, level[i] - level[i - 1]);
+        double best = 0, mean = 0;
+        for (std::size_t lag = 40; lag <= 100; ++lag) {
+            double r = 0;
+            for (std::size_t i = lag; i < onset.size(); ++i) r += onset[i] * onset[i - lag];
+            best = std::max(best, r);
+            mean += r / 61;
+        }
+        EXPECT_GT(best / mean, 1.8) << "the onsets repeat at one period";
+    }
+}

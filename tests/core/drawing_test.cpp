@@ -1,12 +1,10 @@
 // The options panel and the dialogue pop-up drawn over the board on a phone: each covers
 // the table where it stands. The pictures go to the test's temporary folder.
-#include <SDL2/SDL_image.h>
-
 #include <cstdlib>
-#include <filesystem>
 
 #include "core/core_board.h"
 #include "engine/backend/offscreen/offscreen_renderer.h"
+#include "tests/core/shot_pixel.h"
 #include "tests/table/board_fixture.h"
 
 namespace {
@@ -20,24 +18,7 @@ protected:
         renderer = engine::make_offscreen_renderer();
     }
     // Draws the frame, saves it and reads back the pixel at a canvas point.
-    SDL_Color Shot(const std::string& name, engine::Vec2 canvasPoint) {
-        renderer->draw();
-        const std::string path = (std::filesystem::path(::testing::TempDir()) / name).string();
-        std::string error;
-        EXPECT_TRUE(renderer->save_png(path, &error)) << error;
-        SDL_Surface* raw = IMG_Load(path.c_str());
-        EXPECT_NE(raw, nullptr);
-        if (!raw) return {};
-        SDL_Surface* s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
-        SDL_FreeSurface(raw);
-        const float scale = static_cast<float>(s->w) / engine::Screen::canvas_width;
-        const int x = static_cast<int>(canvasPoint.x * scale);
-        const int y = s->h - 1 - static_cast<int>(canvasPoint.y * scale);
-        const auto* px = static_cast<const std::uint8_t*>(s->pixels) + y * s->pitch + x * 4;
-        SDL_Color c{px[0], px[1], px[2], px[3]};
-        SDL_FreeSurface(s);
-        return c;
-    }
+    SDL_Color Shot(const std::string& name, engine::Vec2 canvasPoint) { return ShotPixel(*renderer, name, canvasPoint); }
     std::unique_ptr<engine::Renderer> renderer;
 };
 

@@ -12,6 +12,8 @@ namespace {
 
 // The English rows of the label table that the board's screens show today.
 const std::map<int, std::string> kEnglishLabels = {
+    {1, "Send"},
+    {2, "Click here and type your message..."},
     {3, "Race"},
     {4, "Store"},
     {6, "Start"},
@@ -43,6 +45,7 @@ const std::map<int, std::string> kEnglishLabels = {
     {39, ". Inbox"},
     {40, "The Rules"},
     {41, "Rate The App\n"},
+    {43, "Log Out"},
     {44, "The Rules"},
     {53, "Let's Play!"},
     {58, "1 Card"},
@@ -72,6 +75,8 @@ const std::map<int, std::string> kEnglishLabels = {
     {168, "No\n"},
     {169, "Yes\n"},
     {172, "Language"},
+    {173, "Language"},
+    {174, "I don't want\nany more messages"},
     {175, ". Notifications"},
     {176, "Quit"},
 };

@@ -3,6 +3,7 @@
 
 #include "core/core_board.h"
 #include "core/easing.h"
+#include "core/effects/shiny_star.h"
 #include "core/particle_ui.h"
 #include "engine/platform/random.h"
 #include "engine/ui/image.h"
@@ -28,6 +29,7 @@ protected:
         board->bigShinyStar = [](engine::World& w, engine::Object* parent) {
             engine::Object* s = w.create_ui("BigShinyStar", parent);
             s->add_component<engine::Image>();
+            s->add_component<ShinyStar>();
             return s;
         };
         board->emitterTemplate = [](engine::World& w, engine::Object* parent) {
@@ -85,6 +87,16 @@ TEST_F(StarsTest, StarsPlayInTurnWithOneBurstEach) {
     engine::Object* shiny = first->find_child("BigShinyStar");
     EXPECT_NEAR(shiny->rect.size_delta.x, 200 - 60 * core_easing::StarWinSmash()(1), 2);
     EXPECT_FLOAT_EQ(shiny->get_component<engine::Image>()->color.a, 1);
+}
+
+TEST_F(StarsTest, EachShinyStarSweepsAFewTenthsOfASecondSoonerThanTheOneBefore) {
+    board->start_routine(board->DisplayStars(3));
+    frames(60 * 2);
+    float delays[3];
+    for (int i = 0; i < 3; ++i) delays[i] = board->winStars[i]->find_child("BigShinyStar")->get_component<ShinyStar>()->delay;
+    EXPECT_FLOAT_EQ(delays[0], 2);
+    EXPECT_FLOAT_EQ(delays[1], 1.7f);
+    EXPECT_FLOAT_EQ(delays[2], 1.4f);
 }
 
 TEST_F(StarsTest, OneBurstPerStarEvenWithLongFrames) {

@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/component_handle.h"
 #include "world_fixture.h"
 
 namespace {
@@ -126,6 +127,27 @@ TEST_F(SceneTest, DestroyedObjectStopsAtOnceAndLeavesAtFrameEnd) {
     frames(1);
     EXPECT_EQ(g_log, (std::vector<std::string>{"victim:destroy"}));
     EXPECT_TRUE(engine::world().scene_roots().empty());
+}
+
+TEST_F(SceneTest, ComponentHandleReadsNullOnceItsObjectIsDestroyedOrFreed) {
+    auto* parent = engine::world().create("parent");
+    auto* child = engine::world().create("child", parent);
+    auto* probe = child->add_component<Probe>("child");
+    const engine::ComponentHandle<Probe> handle(probe), copy = handle;
+    const auto* other = engine::world().create("other")->add_component<Probe>("other");
+    const engine::ComponentHandle<const Probe> kept(other);
+    EXPECT_EQ(handle.get(), probe);
+    EXPECT_FALSE(engine::ComponentHandle<Probe>());
+    EXPECT_FALSE(engine::ComponentHandle<Probe>(nullptr));
+
+    child->set_active(false);
+    EXPECT_EQ(handle.get(), probe) << "an inactive object still exists";
+    engine::world().destroy(parent);  // the child goes with it
+    EXPECT_EQ(handle.get(), nullptr) << "destroyed, not yet freed";
+    frames(1);  // freed at the end of the frame
+    EXPECT_EQ(handle.get(), nullptr);
+    EXPECT_EQ(copy.get(), nullptr);
+    EXPECT_EQ(kept.get(), other);
 }
 
 TEST_F(SceneTest, ChildrenKeepOrderAndTransformsCompose) {

@@ -91,6 +91,13 @@ TEST_F(GlyphCoverage, EveryLabelAndMessageOfEveryLanguage) {
     }
 }
 
+TEST_F(GlyphCoverage, ThePickersCaptionsWhateverTheLanguage) {
+    for (std::string_view language : SupportedLanguages) {
+        fonts_->set_language(language);
+        for (std::string_view name : LanguageOwnNames) ExpectCovered(std::string(language), std::string(name), {});
+    }
+}
+
 // Letters the translations still to come will bring, beyond those the texts hold today.
 TEST_F(GlyphCoverage, LettersOfTheTextsStillToBeTranslated) {
     const char* samples[] = {

@@ -231,6 +231,60 @@ TEST_F(HttpTest, AnOversizedReplyIsCutOff) {
     EXPECT_LE(r->text.size(), Http::kMaxReplyBytes);
 }
 
+TEST_F(HttpTest, LimitsOfOneRequest) {
+    Loopback server;
+    engine::HttpLimits small;
+    small.max_body = 5;
+    engine::HttpLimits exact;
+    exact.max_body = 11;  // "hello there"
+    engine::HttpLimits dropped;
+    dropped.max_body = 5;
+    dropped.keep_body = false;
+    auto cut = Http::instance().get(server.url("/hello"), small);
+    auto fits = Http::instance().get(server.url("/hello"), exact);
+    auto unread = Http::instance().get(server.url("/hello"), dropped);
+    ASSERT_TRUE(wait_for({cut, fits, unread}));
+    EXPECT_FALSE(cut->ok);
+    EXPECT_NE(cut->error.find("larger than 5 bytes"), std::string::npos) << cut->error;
+    EXPECT_TRUE(fits->ok) << fits->error;
+    EXPECT_EQ(fits->text, "hello there");
+    EXPECT_TRUE(unread->ok) << "a dropped body is never too long";
+    EXPECT_EQ(unread->text, "");
+}
+
+TEST_F(HttpTest, AConnectionThatIsNeverAcceptedTimesOutOnTheConnectLimit) {
+    // A listener with a zero backlog that never accepts: once two connections wait in its queue,
+    // the kernel drops further handshakes and a new connection hangs in connect.
+    const int listener = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+    ASSERT_EQ(listen(listener, 0), 0);
+    socklen_t len = sizeof addr;
+    getsockname(listener, reinterpret_cast<sockaddr*>(&addr), &len);
+    std::vector<int> fillers;
+    for (int i = 0; i < 3; ++i) {
+        const int fd = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+        connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
+        fillers.push_back(fd);
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+
+    engine::HttpLimits limits;
+    limits.total_seconds = 4;
+    limits.connect_seconds = 0.3;
+    const auto start = Clock::now();
+    auto r = Http::instance().get("http://127.0.0.1:" + std::to_string(ntohs(addr.sin_port)) + "/", limits);
+    ASSERT_TRUE(wait_for(r));
+    const double elapsed = std::chrono::duration<double>(Clock::now() - start).count();
+    for (int fd : fillers) close(fd);
+    close(listener);
+    EXPECT_FALSE(r->ok);
+    EXPECT_LT(elapsed, 2.0) << r->error;
+    EXPECT_NE(r->error.find("onnect"), std::string::npos) << r->error;
+}
+
 TEST_F(HttpTest, AnUntrustedCertificateIsRefused) {
     // A throw-away self-signed certificate for 127.0.0.1.
     EVP_PKEY* key = EVP_EC_gen("P-256");

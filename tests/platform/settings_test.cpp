@@ -29,6 +29,7 @@ TEST_F(SettingsTest, DefaultsSendNothingAnywhere) {
     EXPECT_EQ(s.website, "");
     EXPECT_EQ(s.store_page, "");
     EXPECT_EQ(s.application_id, "com.quillmere.klondike");
+    EXPECT_EQ(s.plugin, "desktop") << "the plugin's desktop stand-in answers unless told otherwise";
 }
 
 TEST_F(SettingsTest, LoadsEveryFieldAndIgnoresUnknownKeys) {
@@ -39,6 +40,7 @@ TEST_F(SettingsTest, LoadsEveryFieldAndIgnoresUnknownKeys) {
         "store_page": "https://store.example.org/apps/details?id=org.example.cards.klondike",
         "application_id": "org.example.klondike",
         "ios_admob_app_id": "ca-app-pub-0000~1111",
+        "plugin": "none",
         "theme": "dark",
         "retries": 3
     })"),
@@ -50,6 +52,7 @@ TEST_F(SettingsTest, LoadsEveryFieldAndIgnoresUnknownKeys) {
     EXPECT_EQ(s.store_page, "https://store.example.org/apps/details?id=org.example.cards.klondike");
     EXPECT_EQ(s.application_id, "org.example.klondike");
     EXPECT_EQ(s.ios_admob_app_id, "ca-app-pub-0000~1111");
+    EXPECT_EQ(s.plugin, "none");
 
     // Keys left out keep what they had; a loopback test server is fine.
     ASSERT_TRUE(engine::load_settings(write(R"({"message_server": "http://127.0.0.1:8080"})"), &error)) << error;
@@ -57,6 +60,13 @@ TEST_F(SettingsTest, LoadsEveryFieldAndIgnoresUnknownKeys) {
     EXPECT_EQ(s.website, "https://www.example.org");
     ASSERT_TRUE(engine::load_settings(write(R"({"message_server": ""})"), &error)) << error;
     EXPECT_EQ(s.message_server, "") << "an empty address switches the server off again";
+
+    // Fewer than three parts are fine: the game name then comes from the last one.
+    for (const char* id : {"klondike", "quillmere.Klondike_2"}) {
+        ASSERT_TRUE(engine::load_settings(write(std::string(R"({"application_id": ")") + id + "\"}"), &error))
+            << error;
+        EXPECT_EQ(s.application_id, id);
+    }
 }
 
 TEST_F(SettingsTest, ABadFileChangesNothingAndSaysWhy) {
@@ -74,8 +84,14 @@ TEST_F(SettingsTest, ABadFileChangesNothingAndSaysWhy) {
         {R"x({"store_page": "javascript:alert(1)"})x", "store_page"},
         {R"({"website": "https://"})", "website"},
         {R"({"website": "https://a.example.org/\nX"})", "website"},
-        {R"({"application_id": "klondike.only"})", "application_id"},
         {R"({"application_id": "com..klondike"})", "application_id"},
+        {R"({"application_id": ""})", "application_id"},
+        {R"({"application_id": "com.quillmere.klondike&x=1"})", "application_id"},
+        {R"({"application_id": "com.quillmere.klon dike"})", "application_id"},
+        {R"({"application_id": "com.quillmere.3cards"})", "application_id"},
+        {R"({"application_id": "com.quillmère.klondike"})", "application_id"},
+        {R"({"plugin": "android"})", "\"plugin\" must be"},
+        {R"({"plugin": 1})", "\"plugin\" must be a text"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);

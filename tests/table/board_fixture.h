@@ -47,6 +47,8 @@ protected:
         CoreStaticData::ResetForTests();
         engine::recording_audio().clear();
         engine::Application::instance().set_headless(true);
+        // Whatever the machine's locale: a fresh store chooses English.
+        engine::Application::instance().set_language_override("English");
         game::register_scenes(engine::world());
     }
     void TearDown() override {
@@ -54,6 +56,7 @@ protected:
         engine::set_clock(nullptr);
         engine::set_prefs(nullptr);
         CoreStaticData::ResetForTests();
+        engine::Application::instance().set_language_override("");
     }
 
     static void Reset() {

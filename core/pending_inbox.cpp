@@ -1,4 +1,0 @@
-// Empty until the inbox fills it.
-#include "core/pending_inbox.h"
-
-void CoreMessageQuillmere::OpenMessage() {}
