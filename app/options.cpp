@@ -28,7 +28,8 @@ bool parse_size(const std::string& s, int& w, int& h) {
 
 const char* usage() {
     return "usage: quillmere [options]\n"
-           "  --size WxH          window or drawing size in pixels (default 540x960)\n"
+           "  --size WxH          window or drawing size in pixels, scaled down to fit the screen\n"
+           "                      (default: 540x960 headless, a window of that shape as large as fits)\n"
            "  --headless          no window\n"
            "  --script FILE       replay an input script, one command a line\n"
            "  --frames N          run N frames, then stop\n"

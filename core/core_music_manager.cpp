@@ -24,7 +24,7 @@ void CoreMusicManager::on_start() {
 void CoreMusicManager::PlayMusic() {
     if (!CoreStaticData::hasMusic || boardMusics.empty() || !AS) return;
     currentBoardClip %= static_cast<int>(boardMusics.size());
-    const engine::AudioClipRef clip = boardMusics[static_cast<std::size_t>(currentBoardClip)];
+    const engine::AudioClipRef clip = engine::audio_clips().get(boardMusics[static_cast<std::size_t>(currentBoardClip)]);
     AS->clip = clip;
     AS->play();
     currentBoardClip = (currentBoardClip + 1) % static_cast<int>(boardMusics.size());

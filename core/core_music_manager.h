@@ -2,6 +2,7 @@
 // The background music: the scene's playlist played clip after clip, from a random first clip
 // and round again, with a second of quiet between clips, while the music option is on. One
 // instance lives for the whole process, so the music runs on across new games.
+#include <string>
 #include <vector>
 
 #include "engine/audio/audio.h"
@@ -18,7 +19,9 @@ public:
     void PlayMusic();
     engine::Routine PlayNextSong(float delay);
 
-    std::vector<engine::AudioClipRef> boardMusics;  // scene: the playlist, in playing order
+    // Scene: the playlist, in playing order, by clip name; a clip is fetched from the clip library
+    // when it first plays, since a loop takes long to make and the music may never be switched on.
+    std::vector<std::string> boardMusics;
     float volume = 0.6f;
     engine::AudioSource* AS = nullptr;
     static inline CoreMusicManager* instance = nullptr;

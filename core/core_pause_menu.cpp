@@ -145,18 +145,27 @@ void CorePauseMenu::ToggleRightHanded() {
     if (gameManagerScript) gameManagerScript->ReplaceCardIfRightHandedOptionChange();
 }
 
-// The race points and win rate of the new-game screen follow the next four options
-// once that screen is in the scene.
+namespace {
+
+// The race points and win rate of the new-game screen follow the next four options.
+void RefreshRaceLines(GameManagerScript* hub) {
+    if (hub) hub->GetSliderValueToUpdateTextAndValuesOfEarnPointsAndWinRate();
+}
+
+}  // namespace
+
 void CorePauseMenu::ToggleCardsWithdrawn() {
     flip(CoreStaticData::ThreeCardsWithdrawn, keys::kOneCardWithdrawn);
     describe(gameManagerScript, message(gameManagerScript, &MessageCatalogue::ChoseBetween));
     SetCardsWithdrawnToggle();
+    RefreshRaceLines(gameManagerScript);
 }
 
 void CorePauseMenu::ToggleThoughtfulMode() {
     flip(CoreStaticData::thoughtFulMode, keys::kThoughtfulModeOff);
     describe(gameManagerScript, "Show or hide\nall column pile cards");
     SetThoughtFulModeToggle();
+    RefreshRaceLines(gameManagerScript);
 }
 
 void CorePauseMenu::ToggleAnimation() {
@@ -169,12 +178,17 @@ void CorePauseMenu::ToggleGameDifficulty() {
     flip(CoreStaticData::gameDifficulty, keys::kGameDifficulty);
     describe(gameManagerScript, "Activate random\ncard distribution");
     SetGameDifficultyToggle();
+    // The difficulty switch is dimmed while random distribution is on.
+    if (CoreStaticData::gameDifficulty && gameManagerScript) gameManagerScript->ShowDifficultySlider(false);
+    RefreshRaceLines(gameManagerScript);
+    if (!CoreStaticData::gameDifficulty && gameManagerScript) gameManagerScript->ShowDifficultySlider(true);
 }
 
 void CorePauseMenu::ToggleGameWinable() {
     flip(CoreStaticData::gameWinable, keys::kGameWinable);
     describe(gameManagerScript, "Play only\nwinable games");
     SetGameWinableToggle();
+    RefreshRaceLines(gameManagerScript);
 }
 
 void CorePauseMenu::ToggleExternalNotifications() {

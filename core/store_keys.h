@@ -42,7 +42,8 @@ inline constexpr std::string_view kTimeTheSentenceWasShowned = "timeTheSentenceW
 inline constexpr std::string_view kInstallDate = "install_date";
 
 // Next-game requests, deleted when the next start-up reads them: the deck to deal again, the
-// statistics page or the race screen to open, the coins a video brought, a won game left.
+// statistics page to open (a game type), the race screen to open (presence), the coins a video
+// brought, a won game left.
 inline constexpr std::string_view kSavedCardRefValueSignJson = "savedcardrefvaluesignjson";
 inline constexpr std::string_view kPlayerWantsToSeeHisStats = "playerWantsToSeeHisStats";
 inline constexpr std::string_view kPlayerWantsToSeeTheRace = "playerWantsToSeeTheRace";
@@ -50,8 +51,19 @@ inline constexpr std::string_view kPlayerJustWatchedAVungleToWinAdditionalCoins 
     "playerJustWatchedAVungleToWinAdditionalCoins";
 inline constexpr std::string_view kPlayerJustWon = "playerJustWon";
 
-// Daily challenge: present while the game to deal is the day's challenge.
+// Daily challenge: present while the game to deal is the day's challenge; the month's won
+// days and opened chests.
 inline constexpr std::string_view kDailyChallengeGame = "DCgame";
+inline constexpr std::string_view kDaysWonDCJson = "daysWonDCJson";
+
+// Statistics: the ten statistics of each game type, one document.
+inline constexpr std::string_view kStatsJson = "statsjson";
+
+// Race: the race data document, the milestone counter (1 to 6) and the name the player typed
+// on the race screen; the total of race points is with the balances below.
+inline constexpr std::string_view kWorldRankingJson = "worldRankingJson";
+inline constexpr std::string_view kRaceMsgSent = "raceMsgSent";
+inline constexpr std::string_view kSavedPlayerName = "savedplayername";
 
 // Tutorials: one-off help already shown; the rules pop-up closed once.
 inline constexpr std::string_view kTutorialOnScoreHasBeenShown = "tutorialonscorehasbeenshown";

@@ -14,28 +14,17 @@ import argparse
 import re
 import sys
 
+import translation_data
 from generate_message_tables import read_table as read_message_table
-from tsv_tables import (DataError, cpp_string, generated_banner, per_language_arrays, read_int_constant,
-                        read_languages, read_rows, unescape, write_generated)
+from tsv_tables import (DataError, cpp_string, decode, generated_banner, per_language_arrays, read_int_constant,
+                        read_languages, read_rows, write_generated)
 
 EMPTY_TEXT = "\\e"
 REFERENCE = re.compile(r"=([A-Z][A-Za-z0-9]*)\Z")
 
 
 def decode_text(cell):
-    if cell == EMPTY_TEXT:
-        return ""
-    out = []
-    i = 0
-    while i < len(cell):
-        if cell.startswith(EMPTY_TEXT, i):
-            raise DataError("\\e stands alone in its cell, for the empty text")
-        if cell[i] == "\\":
-            c, i = unescape(cell, i)
-        else:
-            c, i = cell[i], i + 1
-        out.append(c)
-    return "".join(out)
+    return "" if cell == EMPTY_TEXT else decode(cell, EMPTY_TEXT)
 
 
 def resolve(cell, column, messages):
@@ -97,6 +86,7 @@ def main():
     parser.add_argument("--messages", nargs="+", required=True, help="the message tables, for =Name cells")
     parser.add_argument("--output", required=True)
     parser.add_argument("labels")
+    translation_data.add_check_arguments(parser)
     args = parser.parse_args()
 
     def build():
@@ -106,7 +96,9 @@ def main():
         for path in args.messages:
             read_message_table(path, languages, rows, seen)
         messages = {name: (params, templates) for name, params, templates in rows}
-        return emit(read_labels(args.labels, languages, count, messages), languages)
+        labels = read_labels(args.labels, languages, count, messages)
+        translation_data.check_if_required(args, [args.labels], languages)
+        return emit(labels, languages)
 
     return write_generated(args.output, build)
 

@@ -14,6 +14,7 @@ import argparse
 import re
 import sys
 
+import translation_data
 from tsv_tables import DataError, cpp_string, read_languages, read_rows, unescape, write_generated
 
 IDENTIFIER = re.compile(r"[A-Z][A-Za-z0-9]*\Z")
@@ -152,6 +153,7 @@ def main():
     parser.add_argument("--languages", required=True, help="path of localization/languages.h")
     parser.add_argument("--output", required=True)
     parser.add_argument("tables", nargs="+")
+    translation_data.add_check_arguments(parser)
     args = parser.parse_args()
 
     def build():
@@ -159,6 +161,7 @@ def main():
         rows, seen = [], {}
         for path in args.tables:
             read_table(path, languages, rows, seen)
+        translation_data.check_if_required(args, args.tables, languages)
         return emit(rows, languages)
 
     return write_generated(args.output, build)

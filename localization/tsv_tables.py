@@ -74,6 +74,22 @@ def unescape(cell, i):
     return replacement, i + 2
 
 
+def decode(cell, mark=None):
+    """The text of a cell with its escapes resolved; placeholders stay as written. `mark` is an
+    escape that may only fill a cell alone."""
+    out = []
+    i = 0
+    while i < len(cell):
+        if mark and cell.startswith(mark, i):
+            raise DataError(f"{mark} stands alone in its cell, for the empty text")
+        if cell[i] == "\\":
+            c, i = unescape(cell, i)
+        else:
+            c, i = cell[i], i + 1
+        out.append(c)
+    return "".join(out)
+
+
 def cpp_string(text):
     out = ['"']
     previous = ""

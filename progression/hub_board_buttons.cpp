@@ -1,17 +1,10 @@
 // The board's buttons that open or leave screens: quit with its confirmation, the new-game
-// screen, the inbox, the badges, the skip of the final animation, and the screens the
-// previous game asked for at this start.
+// screen, the inbox, the badges and the skip of the final animation.
 #include "core/core_board.h"
 #include "core/core_pause_menu.h"
 #include "core/inbox/core_message_quillmere.h"
-#include "core/store_keys.h"
 #include "engine/platform/application.h"
-#include "engine/storage/pref_store.h"
 #include "table/game_manager_script.h"
-
-namespace {
-constexpr int kGameTypes = 4;
-}  // namespace
 
 void GameManagerScript::ClickOnQuitAndroidButton() {
     PlaySound(openSound, basicSoundVolume);
@@ -44,13 +37,6 @@ void GameManagerScript::ClickOnNewGameButton() {
     start_routine(ShowPopUp(newGameScreen, newGameScreenBlackBg, true, true, false, false));
 }
 
-void GameManagerScript::ClickOnCloseButtonNewGameScreen() {
-    if (coreBoardScript) coreBoardScript->gamePaused = false;
-    PlaySound(closeSound, basicSoundVolume);
-    start_routine(HidePopUp(newGameScreen, newGameScreenBlackBg, true));
-    ShowChangeEffectiveScreenNewGame();
-}
-
 void GameManagerScript::ClickOnChatButton(int /*menuBtn*/) {
     PlaySound(openSound, basicSoundVolume);
     if (coreMessageQuillmereScript) coreMessageQuillmereScript->OpenMessage();
@@ -72,23 +58,3 @@ void GameManagerScript::ClickOnCloseMyBadgesScreen() {
 }
 
 void GameManagerScript::ClickOnSkipFinalAnimation() { playerClickedOnSkipFinalAnimation = true; }
-
-void GameManagerScript::ShowStatsScreenAtTheStart() {
-    auto& p = engine::prefs();
-    if (!p.has(keys::kPlayerWantsToSeeHisStats)) return;
-    const int page = p.get_int(keys::kPlayerWantsToSeeHisStats, -1);
-    p.remove(keys::kPlayerWantsToSeeHisStats);
-    if (page < 0 || page >= kGameTypes) return;  // a stored page outside the game types asks for nothing
-    panelStatsPosition = page;
-    UpdateStatsText();
-    if (!statsScreen) return;  // nothing to pause the board for
-    PlaySound(openSound, basicSoundVolume);
-    start_routine(ShowPopUp(statsScreen, statsScreenBlackBg, true, true, false, false));
-}
-
-void GameManagerScript::ShowRaceScreenAtTheStart() {
-    auto& p = engine::prefs();
-    if (!p.has(keys::kPlayerWantsToSeeTheRace)) return;
-    p.remove(keys::kPlayerWantsToSeeTheRace);
-    ClickWorldRankingButton();
-}

@@ -1,7 +1,6 @@
 // Members of the board hub (GameManagerScript) for the board's buttons and the screens they
-// open: quit, new game, inbox, badges, the skip of the final animation, the screens the
-// previous game asked for, and the rate-us prompt. Included inside the class body of
-// table/game_manager_script.h.
+// open: quit, new game, inbox, badges, the skip of the final animation, and the rate-us
+// prompt. Included inside the class body of table/game_manager_script.h.
 
 public:
     // ---- Board buttons (progression/hub_board_buttons.cpp) ----
@@ -9,19 +8,13 @@ public:
     void ClickOnNoNotToQuit();
     void ClickOnYesToQuit();
     void ClickOnNewGameButton();
-    void ClickOnCloseButtonNewGameScreen();
     void ClickOnChatButton(int menuBtn);
     void ClickOnBadgesBtn();
     void ClickOnCloseMyBadgesScreen();
     void ClickOnSkipFinalAnimation();
-    // Board start: the statistics page or the race screen that the previous game asked for.
-    void ShowStatsScreenAtTheStart();
-    void ShowRaceScreenAtTheStart();
 
     engine::Object* quitPopUp = nullptr;             // scene
     engine::Object* quitPopUpBg = nullptr;           // scene
-    engine::Object* newGameScreen = nullptr;         // scene
-    engine::Object* newGameScreenBlackBg = nullptr;  // scene
     engine::Object* BadgesScreen = nullptr;          // scene
     engine::Object* BadgesScreenBg = nullptr;        // scene
 
@@ -41,7 +34,6 @@ public:
     engine::Object* rateUsMiniPopUpBg = nullptr;   // scene
     engine::Object* rateBtn = nullptr;             // scene: shown once a star is picked
     std::vector<engine::Image*> rateUsStars;       // scene: star 1 first
-    std::array<engine::SpriteRef, 2> starSprite{};  // scene: [0] lit, [1] unlit
     // Scene: a line of the thank-you pop-up that says when the store page could not be opened.
     engine::Text* rateUsMiniPopUpNotice = nullptr;
 

@@ -7,6 +7,7 @@
 #include "core/core_static_move.h"
 #include "engine/ui/image.h"
 #include "localization/language_script.h"
+#include "table/core_static_data.h"
 #include "table/game_manager_script.h"
 
 engine::Routine GameManagerScript::ShowPopUp(engine::Object* popUpToDisplay, engine::Object* background,
@@ -86,6 +87,25 @@ void GameManagerScript::HideDialoguePopUp() {
     PlaySound(closeSound, basicSoundVolume);
     start_routine(HidePopUp(DialoguePopUp, DialoguePopUpBg, true));
     if (coreBoardScript) coreBoardScript->gamePaused = gameWasPausedWhenPopUpOpenned;
+}
+
+void GameManagerScript::ShowChangeEffectiveScreenNewGame() {
+    if (CoreStaticData::thoughtFulMode != startStateOfThoughtFulMode ||
+        CoreStaticData::ThreeCardsWithdrawn != startStateOfThreeCardsWithdrawn ||
+        CoreStaticData::gameWinable != startStateOfGameWinable) {
+        PlaySound(openSound, basicSoundVolume);
+        start_routine(ShowPopUp(changeEffectiveScreen, changeEffectiveScreenBg, true, true, false, false));
+    }
+    changeEffectiveScreenNewGameIsShowned = true;
+}
+
+void GameManagerScript::HideChangeEffectiveScreen() {
+    if (changeEffectiveScreenNewGameIsShowned) {
+        if (coreBoardScript) coreBoardScript->gamePaused = false;
+        changeEffectiveScreenNewGameIsShowned = false;
+    }
+    PlaySound(closeSound, basicSoundVolume);
+    start_routine(HidePopUp(changeEffectiveScreen, changeEffectiveScreenBg, true));
 }
 
 void GameManagerScript::UpdateCoinsPopUp(bool /*buyCoinsBtnActive*/, bool buyStuffBtnActive,

@@ -12,6 +12,10 @@ public:
     void ShowDialoguePopUp(engine::SpriteRef dialogueBoxPoUpImageSprite, bool showImage, const std::string& popUpText,
                            const std::string& popUpTitre, bool showBigImage);
     void HideDialoguePopUp();
+    // The notice, as the new-game screen closes, that a changed option (thoughtful mode, cards
+    // drawn, winnable deals) waits for the next game.
+    void ShowChangeEffectiveScreenNewGame();
+    void HideChangeEffectiveScreen();
     void UpdateCoinsPopUp(bool buyCoinsBtnActive, bool buyStuffBtnActive, const std::string& buyCoinsText,
                           const std::string& buyStuffText, engine::SpriteRef popUpImage, const std::string& mainText,
                           float scaleImage, float rectTransformY);
@@ -28,6 +32,10 @@ public:
         std::function<void()> close;
     };
     std::vector<RegisteredPopUp> registeredPopUps;  // the scene's pop-ups: nothing undo restores
+
+    engine::Object* changeEffectiveScreen = nullptr;    // scene
+    engine::Object* changeEffectiveScreenBg = nullptr;  // scene
+    bool changeEffectiveScreenNewGameIsShowned = false;  // its close lifts the new-game screen's pause
 
     bool cardAreBeingDealed = false;  // the start gift is requested or shown: slides do not wait
     bool gameWasPausedWhenPopUpOpenned = false;

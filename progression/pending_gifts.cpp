@@ -1,4 +1,5 @@
-// Stand-in until the free-gift feature fills it: the start gift pop-up.
+// Stand-ins until the free-gift feature fills them: the start gift pop-up and the gift and chests' opening.
 #include "table/game_manager_script.h"
 
 void GameManagerScript::ShowStartPopUp() {}
+void GameManagerScript::OpenGiftChestBox(int) {}

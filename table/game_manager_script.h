@@ -32,6 +32,11 @@ class PileManagerScript;
 class LanguageScript;
 class CoreBoard;
 class CorePauseMenu;
+namespace engine {
+class InputField;
+class ScrollView;
+class Slider;
+}  // namespace engine
 class CoreMessageQuillmere;
 
 class GameManagerScript : public engine::Component {
@@ -249,16 +254,16 @@ private:
 #include "core/hub_inbox_members.h"
 #include "localization/hub_language_members.h"
 #include "progression/hub_progression_members.h"
+#include "progression/hub_statistics_members.h"
+#include "progression/hub_race_members.h"
+#include "progression/hub_daily_challenge_members.h"
 #include "progression/hub_end_of_game_members.h"
 #include "progression/hub_leaving_members.h"
 #include "progression/hub_tutorial_pages_members.h"
 #include "progression/hub_board_buttons_members.h"
-#include "progression/pending_statistics_members.h"
-#include "progression/pending_race_members.h"
-#include "progression/pending_daily_challenge_members.h"
 #include "progression/pending_coins_members.h"
 #include "progression/pending_gifts_members.h"
-#include "progression/pending_change_notices_members.h"
+#include "progression/pending_store_members.h"
 #include "table/pending_magic_hand_members.h"
 #include "table/hub_tutorial_members.h"
 #include "table/hub_play_members.h"

@@ -10,12 +10,14 @@
 #include "table/card_manager_script.h"
 #include "table/game_manager_script.h"
 #include "table/pile_manager_script.h"
+#include "table/screen_change.h"
 
 bool GameManagerScript::BoardIsPaused() const {
     return coreBoardScript && coreBoardScript->gamePaused;
 }
 
 void GameManagerScript::RunFrame() {
+    ReplaceCardsIfTheScreenChanged(*this);
     CalculateTime();
     // Later: the free gift — its countdown advances here.
     if (engine::input().back_pressed()) {

@@ -23,7 +23,7 @@ void GameManagerScript::SetUpGame() {
     adManagerScript = AdManager::instance;  // none in a scene without the services: no advertisements
     if (adManagerScript) adManagerScript->ChangeBtnPosition(this);
     SetOptionsTheFirstTimeThePlayerPlay();
-    // Later: the daily challenge — its options are forced here (winnable, one card drawn, its label).
+    SetOptionsIfItIsADC();
 
     tNHP = 4;
     tNVP = 7;
@@ -57,8 +57,7 @@ void GameManagerScript::SetUpGame() {
     numberOfSeconds = score = numberOfCardsPutOnHPSuccessively = scoreToWithdrawnAsCardsHaveBeenDraggedFromHP = 0;
     cardMoveNumber = 0;
     timer = timerScoreMultiplier = timerShoWHintAutomatically = 0;
-    // The panel pages of the statistics and race screens are reset with those screens.
-    panelTutoPosition = 0;
+    panelTutoPosition = panelStatsPosition = panelRacePositionTime = panelRacePositionGlobalLocal = 0;
     scoreMultiplier = 1;
     thereAreStillCardsInThePile = thereAreStillHiddenCards = true;
     playerHasStartedPlaying = playerHasWon = playerHasLost = false;
@@ -86,9 +85,26 @@ void GameManagerScript::SetUpGame() {
     numberAndScoreDetails.clear();
     pileSaveDetails.clear();
     savedSelectedCardList.clear();
-    // Later: the statistics and the race — their lists are cleared here.
+    for (std::vector<int>* list : {&statsBestScoreInt, &statsWonGamesInt, &statsLostGamesInt, &statsBestTimeInt,
+                                   &statsAverageTimeInt, &statsAverageNbMoveInt, &statsGamesWonSuccessivelyInt,
+                                   &statsMinimumNbMoveInt, &statsTotalNbMoveWonGamesInt,
+                                   &statsTotalNbOfSecondsWonGamesInt, &statisticsState.timedWonGames,
+                                   &worldRankingDataInt})
+        list->clear();
+    statsHeaderString.clear();
+    for (std::vector<std::string>* ids : {&idgs, &idgms, &idgws, &idls, &idlms, &idlws, &idfs, &idfms, &idfws})
+        ids->clear();
+    playerContainerRef.clear();
+    playerNameTop10.clear();
+    playerScoreTop10.clear();
+    playerRankTop10.clear();
+    playerImageTop10.clear();
+    mainPlayerRank.fill(0);
+    mainPlayerWeeklyScore = mainPlayerMonthlyScore = 0;
 
-    // Later: the statistics — their document is read here.
+    CreateStatsIntAndString();
+    if (engine::prefs().has(keys::kStatsJson)) GetBackStatsFromJson();
+    else SaveStatsInJson();
 
     SetLevelValuesForLenghtOfVP();
     CreateHP();
@@ -129,9 +145,21 @@ void GameManagerScript::SetUpGame() {
     start_routine(ShowAnHintAutomatically());
     SetAudioSource();
     CreateFilePlayerHasPlayedOnce();
-    // Later: the statistics and the race — the game type, the statistics bars and the race data are set here.
+    UpdateCurrentGameType();
+    GetInitialSizePercetangeBar();
+    if (engine::prefs().has(keys::kWorldRankingJson)) {
+        GetBackWorldRankingDataFromJson();
+        UpdateSliderValueTheFirstTime();
+    }
+    GetSliderValueToUpdateTextAndValuesOfEarnPointsAndWinRate();
+    UpdateWorldRankingDataInt();
+    SaveWorldRankingDataInJson();
+    // The new-game screen's lines follow the options this scene starts with.
+    ShowTextWinRate();
+    ShowDifficultySlider(!CoreStaticData::gameDifficulty);
     pileManagerScript = pileRef ? pileRef->get_component<PileManagerScript>() : nullptr;
-    // Later: the race — its points are read here.
+    SetTotalEarnPoints();
+    UpdateScoreRaceAtTheTopText();
     // Later: the store — the chosen card back, background and faces are put on here.
     if (!CoreStaticData::isRightHanded) ReplaceVPCardIfRightHandedOptionIsLeft();
     PlaySound(startAGame, basicSoundVolume);
@@ -143,8 +171,8 @@ void GameManagerScript::SetUpGame() {
     // Later: the free gift — its timer starts here.
     // Later: the store — its race-point gates are set here.
     ShowRateUsPopAtTheStart();
-    // Later: the race — its milestone is checked here.
-    // Later: the daily challenge — its won days are read here.
+    ShowLockRacePopUp();
+    CreateDaysWonDC();
 }
 
 void GameManagerScript::CreateFilePlayerHasPlayedOnceForOlderVersions() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <functional>
+#include <map>
 #include <thread>
 
 #include "assets/art/pictures.h"
@@ -19,12 +20,12 @@ std::string board_music_name(int k) { return "boardMusic" + std::to_string(k); }
 
 namespace {
 
-// One piece of drawing work; the pieces run on several threads and their results keep the
-// order of the list, so the output does not depend on the scheduling.
+// One piece of drawing work. Pieces of one group are made together, on a few threads; their
+// results do not depend on the scheduling.
 struct Job {
     std::vector<std::string> names;
     std::function<std::vector<engine::SpriteRef>()> draw;
-    int cost = 1;  // rough relative time, for the order of work
+    std::string group;  // a face set: the table shows all of its 52 cards at once
 };
 
 std::vector<Job> sprite_jobs() {
@@ -45,76 +46,100 @@ std::vector<Job> sprite_jobs() {
                 }
                 return out;
             };
-            j.cost = 6;
+            j.group = "face" + std::to_string(set);
             jobs.push_back(std::move(j));
         }
-    auto single = [&](std::string name, std::function<art::Canvas()> draw, float ppu, int cost) {
-        jobs.push_back({{name}, [name, draw, ppu] { return std::vector<engine::SpriteRef>{draw().to_sprite(name, ppu)}; }, cost});
+    auto single = [&](std::string name, std::function<art::Canvas()> draw, float ppu) {
+        jobs.push_back({{name}, [name, draw, ppu] { return std::vector<engine::SpriteRef>{draw().to_sprite(name, ppu)}; }, name});
     };
-    for (int k = 0; k < kCardBacks; ++k) single(back_name(k), [k] { return art::draw_back(k); }, card_ppu, 2);
+    for (int k = 0; k < kCardBacks; ++k) single(back_name(k), [k] { return art::draw_back(k); }, card_ppu);
     for (int k = 0; k < kBackgrounds; ++k)
-        jobs.push_back({{background_name(k)}, [k] { return std::vector<engine::SpriteRef>{art::draw_background(k)}; }, 10});
-    single(kPileWithCards, art::draw_pile_with_cards, card_ppu, 1);
-    single(kPileEmpty, art::draw_pile_empty, card_ppu, 1);
-    single(kPileReallyEmpty, art::draw_pile_really_empty, card_ppu, 1);
-    single(kPlaceFoundation, art::draw_place_foundation, card_ppu, 1);
-    single(kPlaceColumn, art::draw_place_column, card_ppu, 1);
-    single(kCardShadow, art::draw_card_shadow, card_ppu, 1);
+        jobs.push_back({{background_name(k)}, [k] { return std::vector<engine::SpriteRef>{art::draw_background(k)}; },
+                        background_name(k)});
+    single(kPileWithCards, art::draw_pile_with_cards, card_ppu);
+    single(kPileEmpty, art::draw_pile_empty, card_ppu);
+    single(kPileReallyEmpty, art::draw_pile_really_empty, card_ppu);
+    single(kPlaceFoundation, art::draw_place_foundation, card_ppu);
+    single(kPlaceColumn, art::draw_place_column, card_ppu);
+    single(kCardShadow, art::draw_card_shadow, card_ppu);
     return jobs;
 }
 
-struct Generated {
-    std::vector<engine::SpriteRef> sprites;
-    std::vector<engine::AudioClipRef> clips;
-};
-
-Generated generate() {
-    const std::vector<Job> jobs = sprite_jobs();
-    auto sounds = art::music_jobs();
-    const std::size_t music = sounds.size();
-    for (auto& job : art::sound_jobs()) sounds.push_back(std::move(job));
-    std::vector<std::vector<engine::SpriteRef>> results(jobs.size());
-    std::vector<engine::AudioClipRef> clips(sounds.size());
-    // The longest pieces (the music, then backgrounds, then face sets) start first, so that no
-    // thread is left with a long piece at the end; the short sounds fill the gaps.
-    std::vector<std::size_t> order(jobs.size());
-    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
-    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return jobs[a].cost > jobs[b].cost; });
-    const std::size_t total = sounds.size() + jobs.size();
+// Runs work(0..n-1) on up to `threads` threads, the caller's among them; the threads end with the call.
+void in_parallel(std::size_t n, unsigned threads, const std::function<void(std::size_t)>& work) {
     std::atomic<std::size_t> next{0};
     auto worker = [&] {
-        for (std::size_t i = next++; i < total; i = next++) {
-            if (i < music) clips[i] = sounds[i]();
-            else if (i < music + jobs.size()) results[order[i - music]] = jobs[order[i - music]].draw();
-            else clips[i - jobs.size()] = sounds[i - jobs.size()]();
-        }
+        for (std::size_t i = next++; i < n; i = next++) work(i);
     };
-    const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
+    threads = std::clamp(std::min(threads, std::thread::hardware_concurrency()), 1u, static_cast<unsigned>(std::max<std::size_t>(1, n)));
     std::vector<std::thread> pool;
     for (unsigned t = 1; t < threads; ++t) pool.emplace_back(worker);
     worker();
     for (auto& t : pool) t.join();
-    Generated out;
-    for (auto& r : results) out.sprites.insert(out.sprites.end(), r.begin(), r.end());
-    out.clips = std::move(clips);
-    return out;
 }
 
-const Generated& generated() {
-    static const Generated g = generate();
-    return g;
+// Every picture made so far, kept for the process: a cleared library gets the same ones back.
+std::map<std::string, engine::SpriteRef>& made() {
+    static std::map<std::string, engine::SpriteRef> m;
+    return m;
+}
+
+engine::SpriteRef make(const std::string& name) {
+    if (auto it = made().find(name); it != made().end()) return it->second;
+    static const std::vector<Job> jobs = sprite_jobs();
+    const auto job = std::find_if(jobs.begin(), jobs.end(), [&](const Job& j) {
+        return std::find(j.names.begin(), j.names.end(), name) != j.names.end();
+    });
+    if (job == jobs.end()) return nullptr;
+    std::vector<const Job*> group;
+    for (const Job& j : jobs)
+        if (j.group == job->group) group.push_back(&j);
+    std::vector<std::vector<engine::SpriteRef>> results(group.size());
+    in_parallel(group.size(), 4, [&](std::size_t i) { results[i] = group[i]->draw(); });
+    for (const auto& r : results)
+        for (const auto& s : r) made()[s->name] = s;
+    const auto it = made().find(name);
+    return it != made().end() ? it->second : nullptr;
+}
+
+const std::vector<engine::AudioClipRef>& clips() {
+    static const std::vector<engine::AudioClipRef> c = [] {
+        const auto jobs = art::sound_jobs();
+        std::vector<engine::AudioClipRef> out(jobs.size());
+        in_parallel(jobs.size(), 8, [&](std::size_t i) { out[i] = jobs[i](); });
+        return out;
+    }();
+    return c;
+}
+
+// A music loop takes far longer to make than every other sound together, and a fresh install
+// starts with the music off: each loop is made the first time it is asked for.
+engine::AudioClipRef make_music(const std::string& name) {
+    static std::map<std::string, engine::AudioClipRef> loops;
+    if (auto it = loops.find(name); it != loops.end()) return it->second;
+    for (int k = 0; k < kBoardMusics; ++k)
+        if (name == board_music_name(k)) return loops[name] = art::music_jobs()[static_cast<std::size_t>(k)]();
+    return nullptr;
 }
 
 }  // namespace
 
 void generate_all() {
-    // Drawn once per process; the libraries get them again if somebody cleared them.
-    const Generated& g = generated();
-    for (const auto& s : g.sprites)
-        if (!engine::sprites().has(s->name)) engine::sprites().add(s);
-    for (const auto& c : g.clips)
+    // Sounds are made at once (the deal plays one); each picture and music loop the first time it
+    // is asked for.
+    for (const auto& c : clips())
         if (!engine::audio_clips().get(c->name)) engine::audio_clips().add(c);
+    engine::audio_clips().set_provider(make_music);
+    engine::sprites().set_provider(make);
 }
+
+std::vector<std::string> made_pictures() {
+    std::vector<std::string> names;
+    for (const auto& [name, s] : made()) names.push_back(name);
+    return names;
+}
+
+void forget_pictures() { made().clear(); }
 
 std::vector<std::string> all_sprite_names() {
     std::vector<std::string> names;

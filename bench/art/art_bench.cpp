@@ -8,7 +8,7 @@
 
 namespace {
 
-// The first call in a process draws everything; later calls only refill the libraries.
+// The first call in a process makes the sounds; later calls only refill the libraries.
 void BM_GenerateAllFirstCall(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
@@ -19,6 +19,21 @@ void BM_GenerateAllFirstCall(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_GenerateAllFirstCall)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// What a board with the default looks asks for at start-up, made on first use.
+void BM_DefaultLooksFirstUse(benchmark::State& state) {
+    assets::generate_all();
+    for (auto _ : state) {
+        state.PauseTiming();
+        assets::forget_pictures();
+        engine::sprites().clear();
+        state.ResumeTiming();
+        for (const char* name : {"background0", "face0_0", "back0", "place_foundation", "place_column", "pile_with_cards",
+                                 "pile_empty", "pile_really_empty"})
+            benchmark::DoNotOptimize(engine::sprites().get(name));
+    }
+}
+BENCHMARK(BM_DefaultLooksFirstUse)->Unit(benchmark::kMillisecond);
 
 void BM_GenerateAllAgain(benchmark::State& state) {
     assets::generate_all();
@@ -55,7 +70,7 @@ void BM_Sounds(benchmark::State& state) {
 }
 BENCHMARK(BM_Sounds)->Unit(benchmark::kMillisecond);
 
-// One music loop of about half a minute; the loops are synthesised on their own threads at start-up.
+// One music loop of about half a minute; each loop is made the first time it plays.
 void BM_BoardMusic(benchmark::State& state) {
     const auto jobs = assets::art::music_jobs();
     const auto& job = jobs.at(static_cast<std::size_t>(state.range(0)));

@@ -10,19 +10,12 @@
 #include "engine/scene/world.h"
 #include "engine/storage/pref_store.h"
 #include "scenes/scenes.h"
+#include "bench/fresh_board.h"
 #include "table/core_static_data.h"
 
 namespace {
 
-void Fresh() {
-    engine::world().clear();
-    engine::input().reset();
-    engine::Time::reset();
-    engine::set_prefs(engine::PrefStore::open(":memory:"));
-    engine::prefs().set_int(keys::kPlayerHasPlayedOnceVersion150, 166);
-    CoreStaticData::ResetForTests();
-    engine::Screen::set(1080, 1920);
-}
+void Fresh() { FreshBoardEngine(1080, 1920); }
 
 // Scene build plus the first frame, in which the start-up deals.
 void BM_SetUpGameWithSceneBuild(benchmark::State& state) {

@@ -1,6 +1,8 @@
-// The solver on 1000 random deals per draw mode, dealt with the game's shuffle,
-// each with one second: winnable share, share decided within the second,
-// median and 95th-percentile time per deal, and memory.
+// The solver on 1000 random deals per draw mode, dealt with the game's shuffle
+// (seed 1001 with one card drawn, 1003 with three), each with one second:
+// winnable share, share decided within the second, median and 95th-percentile
+// time and positions per deal, and memory. On a shared machine the times hang
+// on its load; the positions do not.
 //
 // While tuning, SOLVER_BENCH_FIRST and SOLVER_BENCH_DEALS pick a slice of the
 // 1000 (the same deals as in a full run), and SOLVER_BENCH_LOG names a file
@@ -44,16 +46,19 @@ void SolveRandomDeals(benchmark::State& state) {
     options.maxNodes = 0;
     int winnable = 0, lost = 0, unknown = 0;
     std::vector<double> seconds;
+    std::vector<double> nodes;
     std::size_t peakTable = 0;
     std::FILE* log = nullptr;
     if (const char* path = std::getenv("SOLVER_BENCH_LOG"); path && *path) log = std::fopen(path, "a");
     for (auto _ : state) {
         winnable = lost = unknown = 0;
         seconds.clear();
+        nodes.clear();
         for (std::size_t i = 0; i < deals.size(); ++i) {
             const solver::SolveResult r = solver::solve(solver::position_from_deal(deals[i]), options);
             (r.answer == solver::Answer::Winnable ? winnable : r.answer == solver::Answer::NotWinnable ? lost : unknown)++;
             seconds.push_back(r.seconds);
+            nodes.push_back(static_cast<double>(r.nodes));
             peakTable = std::max(peakTable, r.tableBytes);
             if (log)
                 std::fprintf(log, "%d %zu %s %.4f %llu\n", drawn, first + i, solver::to_string(r.answer), r.seconds,
@@ -62,6 +67,7 @@ void SolveRandomDeals(benchmark::State& state) {
     }
     if (log) std::fclose(log);
     std::sort(seconds.begin(), seconds.end());
+    std::sort(nodes.begin(), nodes.end());
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     const double n = static_cast<double>(deals.size());
@@ -70,6 +76,8 @@ void SolveRandomDeals(benchmark::State& state) {
     state.counters["decided_in_1s_pct"] = 100.0 * (winnable + lost) / n;
     state.counters["median_ms"] = 1000.0 * seconds[seconds.size() / 2];
     state.counters["p95_ms"] = 1000.0 * seconds[seconds.size() * 95 / 100];
+    state.counters["median_nodes"] = nodes[nodes.size() / 2];
+    state.counters["p95_nodes"] = nodes[nodes.size() * 95 / 100];
     state.counters["peak_table_MB"] = peakTable / 1048576.0;
     state.counters["peak_rss_MB"] = usage.ru_maxrss / 1024.0;
 }

@@ -108,17 +108,6 @@ void switch_picture(const char* name, bool on) {
     });
 }
 
-// A chevron pointing left (-1) or right (1), in the button colour.
-void arrow(const char* name, int direction) {
-    add(name, 64, 96, [direction](float x, float y) {
-        const float u = (x - 32) * static_cast<float>(direction), v = y - 48;
-        // Two strokes meeting at the point (u = 14, v = 0).
-        const float d = std::abs(std::abs(v) - (14 - u) * 1.4f) / 1.72f - 6;
-        const float inside = std::max(u - 18, -u - 16);
-        return with_alpha(rgb(226, 176, 60), cover(std::max(d, std::max(inside, std::abs(v) - 34))));
-    });
-}
-
 }  // namespace
 
 void core_art::generate() {
@@ -159,14 +148,6 @@ void core_art::generate() {
         const Rgba core = with_alpha(rgb(255, 250, 220), cover(d));
         return over(core, Rgba{1, 0.95f, 0.7f, d > 0 ? glow : 0});
     });
-    add(kStarUnlit, 128, 128, [&big](float x, float y) {
-        const float d = star_sd(x, y, big);
-        const Rgba c = over(with_alpha(rgb(150, 150, 140), cover(std::abs(d + 2) - 2)), rgb(90, 100, 94, 0.9f));
-        return with_alpha(c, cover(d));
-    });
-    arrow(kArrowLeft, -1);
-    arrow(kArrowRight, 1);
-    add(kPageDot, 32, 32, [](float x, float y) { return with_alpha(rgb(255, 255, 255), cover(circle_sd(x, y, 16, 16, 13))); });
     // The round button: the button's gold with its lighter rim.
     add(kRoundButton, 96, 96, [](float x, float y) {
         const float d = circle_sd(x, y, 48, 48, 46);

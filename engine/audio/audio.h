@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -20,14 +21,21 @@ using AudioClipRef = std::shared_ptr<const AudioClip>;
 
 class AudioLibrary {
 public:
+    using Provider = std::function<AudioClipRef(const std::string&)>;
     void add(AudioClipRef c) { clips_[c->name] = std::move(c); }
-    AudioClipRef get(const std::string& name) const {
-        auto it = clips_.find(name);
-        return it == clips_.end() ? nullptr : it->second;
+    // A clip not added yet is asked of the provider (if any) and kept.
+    AudioClipRef get(const std::string& name) {
+        if (auto it = clips_.find(name); it != clips_.end()) return it->second;
+        if (!provider_) return nullptr;
+        AudioClipRef made = provider_(name);
+        if (made) clips_[name] = made;
+        return made;
     }
+    void set_provider(Provider p) { provider_ = std::move(p); }
 
 private:
     std::map<std::string, AudioClipRef> clips_;
+    Provider provider_;
 };
 AudioLibrary& audio_clips();
 

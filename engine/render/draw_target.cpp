@@ -9,6 +9,7 @@
 #include <cstring>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <utility>
 
@@ -22,74 +23,225 @@ bool is_rotated(float angle) { return std::fmod(std::fabs(angle), 360.0f) > 1e-3
 
 // ---- through SDL's renderer ----
 
-class SdlTarget : public DrawTarget {
+struct SdlTexture {
+    SDL_Texture* texture;
+    int w, h;
+    // Copies at the sizes it is drawn at, for SDL's software renderer (see scaled()).
+    struct Copy {
+        int w, h;
+        SDL_Texture* texture;
+    };
+    std::vector<Copy> copies;
+};
+
+class SdlTargetImpl : public SdlTarget {
 public:
-    explicit SdlTarget(SDL_Renderer* r) : r_(r) {
-        white_ = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 1, 1);
-        if (white_) {
-            const Uint32 px = 0xFFFFFFFFu;
-            SDL_UpdateTexture(white_, nullptr, &px, 4);
+    explicit SdlTargetImpl(SDL_Renderer* r) : r_(r) {
+        // SDL's software renderer takes geometry apart again into copies, and loses flips doing so.
+        SDL_RendererInfo info{};
+        batch_ = SDL_GetRendererInfo(r_, &info) == 0 && std::strcmp(info.name ? info.name : "", "software") != 0;
+        const std::uint32_t px = 0xFFFFFFFFu;
+        white_ = static_cast<SdlTexture*>(create_texture(&px, 1, 1));
+    }
+    ~SdlTargetImpl() override {
+        destroy_texture(white_);
+        if (canvas_) SDL_DestroyTexture(canvas_);
+    }
+    int width() const override {
+        if (area_) return area_->w;
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(r_, &w, &h);
+        return w;
+    }
+    int height() const override {
+        if (area_) return area_->h;
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(r_, &w, &h);
+        return h;
+    }
+    void set_area(int x, int y, int w, int h) override {
+        flush();
+        const SDL_Rect a{x, y, std::max(1, w), std::max(1, h)};
+        if (canvas_ && area_ && (area_->w != a.w || area_->h != a.h)) {
+            SDL_DestroyTexture(canvas_);
+            canvas_ = nullptr;
         }
+        area_ = a;
+        if (!canvas_) {
+            // Without render targets, frames are drawn straight into the area, whole every time.
+            canvas_ = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, a.w, a.h);
+            if (canvas_) SDL_SetTextureBlendMode(canvas_, SDL_BLENDMODE_NONE);
+        }
+        if (!canvas_) SDL_RenderSetViewport(r_, &a);
     }
-    ~SdlTarget() override {
-        if (white_) SDL_DestroyTexture(white_);
-    }
-    int width() const override { return output_size().first; }
-    int height() const override { return output_size().second; }
+    bool keeps_pixels() const override { return canvas_ != nullptr; }
+
     Texture create_texture(const std::uint32_t* argb, int w, int h) override {
         SDL_Texture* t = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
         if (!t) return nullptr;
         SDL_UpdateTexture(t, nullptr, argb, w * 4);
         SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-        return t;
+        return new SdlTexture{t, w, h, {}};
     }
     void destroy_texture(Texture t) override {
-        if (t) SDL_DestroyTexture(static_cast<SDL_Texture*>(t));
+        if (!t) return;
+        auto* tex = static_cast<SdlTexture*>(t);
+        if (tex == batch_texture_) flush();
+        for (const auto& c : tex->copies) SDL_DestroyTexture(c.texture);
+        SDL_DestroyTexture(tex->texture);
+        delete tex;
     }
     void clear(Color c) override {
-        SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
+        begin();
+        flush();
+        background_ = c;
         SDL_SetRenderDrawColor(r_, to255(c.r), to255(c.g), to255(c.b), 255);
-        SDL_RenderClear(r_);
+        if (clip_on_) {
+            // SDL's clear ignores the clip.
+            SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
+            SDL_RenderFillRect(r_, &clip_);
+        } else {
+            SDL_RenderClear(r_);
+        }
     }
     void set_clip(const int* xywh) override {
-        if (!xywh) {
-            SDL_RenderSetClipRect(r_, nullptr);
-            return;
-        }
-        const SDL_Rect rc{xywh[0], xywh[1], xywh[2], xywh[3]};
-        SDL_RenderSetClipRect(r_, &rc);
+        begin();
+        flush();
+        clip_on_ = xywh != nullptr;
+        if (xywh) clip_ = {xywh[0], xywh[1], xywh[2], xywh[3]};
+        SDL_RenderSetClipRect(r_, clip_on_ ? &clip_ : nullptr);
     }
     void draw(const Quad& q) override {
         if (q.color.a <= 0 || q.dst[2] <= 0 || q.dst[3] <= 0) return;
+        begin();
+        SdlTexture* tex = q.texture ? static_cast<SdlTexture*>(q.texture) : white_;
+        if (!tex) return;
+        // What covers its pixels whole needs no blending, which is cheaper to fill.
+        const SDL_BlendMode blend = (q.opaque || !q.texture) && q.color.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
         const bool rotated = is_rotated(q.angle);
-        const SDL_FRect d{q.dst[0], q.dst[1], q.dst[2], q.dst[3]};
-        if (!q.texture && !rotated) {
-            SDL_SetRenderDrawBlendMode(r_, q.color.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        if (!batch_ && !q.texture && !rotated) {
+            SDL_SetRenderDrawBlendMode(r_, blend);
             SDL_SetRenderDrawColor(r_, to255(q.color.r), to255(q.color.g), to255(q.color.b), to255(q.color.a));
+            const SDL_FRect d{q.dst[0], q.dst[1], q.dst[2], q.dst[3]};
             SDL_RenderFillRectF(r_, &d);
             return;
         }
-        auto* tex = static_cast<SDL_Texture*>(q.texture ? q.texture : white_);
-        if (!tex) return;
-        SDL_SetTextureColorMod(tex, to255(q.color.r), to255(q.color.g), to255(q.color.b));
-        SDL_SetTextureAlphaMod(tex, to255(q.color.a));
-        const SDL_Rect s{static_cast<int>(std::lround(q.src[0])), static_cast<int>(std::lround(q.src[1])),
-                         std::max(1, static_cast<int>(std::lround(q.src[2]))),
-                         std::max(1, static_cast<int>(std::lround(q.src[3])))};
-        const SDL_FPoint c{q.pivot_x, q.pivot_y};
-        const int flip = (q.flip_x ? SDL_FLIP_HORIZONTAL : 0) | (q.flip_y ? SDL_FLIP_VERTICAL : 0);
-        SDL_RenderCopyExF(r_, tex, &s, &d, rotated ? q.angle : 0.0, &c, static_cast<SDL_RendererFlip>(flip));
+        if (!batch_) {
+            SDL_Texture* t = tex->texture;
+            SDL_Rect s{static_cast<int>(std::lround(q.src[0])), static_cast<int>(std::lround(q.src[1])),
+                       std::max(1, static_cast<int>(std::lround(q.src[2]))),
+                       std::max(1, static_cast<int>(std::lround(q.src[3])))};
+            SDL_FRect d{q.dst[0], q.dst[1], q.dst[2], q.dst[3]};
+            // A whole picture drawn at another size comes from a copy at that size: a plain copy
+            // of pixels is cheaper than scaling every frame, and a cut through it leaves the
+            // pixels where a whole frame puts them (a cut scaled copy may shift them by one).
+            const int dw = static_cast<int>(d.w), dh = static_cast<int>(d.h);
+            if (!rotated && s.x == 0 && s.y == 0 && s.w == tex->w && s.h == tex->h && dw > 0 && dh > 0 &&
+                (dw != tex->w || dh != tex->h))
+                if (SDL_Texture* copy = scaled(*tex, dw, dh)) {
+                    t = copy;
+                    s = {0, 0, dw, dh};
+                    d.w = static_cast<float>(dw), d.h = static_cast<float>(dh);
+                }
+            SDL_SetTextureBlendMode(t, blend);
+            SDL_SetTextureColorMod(t, to255(q.color.r), to255(q.color.g), to255(q.color.b));
+            SDL_SetTextureAlphaMod(t, to255(q.color.a));
+            const SDL_FPoint c{q.pivot_x, q.pivot_y};
+            const int flip = (q.flip_x ? SDL_FLIP_HORIZONTAL : 0) | (q.flip_y ? SDL_FLIP_VERTICAL : 0);
+            SDL_RenderCopyExF(r_, t, &s, &d, rotated ? q.angle : 0.0, &c, static_cast<SDL_RendererFlip>(flip));
+            return;
+        }
+        if (tex != batch_texture_ || blend != batch_blend_) flush();
+        batch_texture_ = tex;
+        batch_blend_ = blend;
+        // Quads in a row with the same texture go to the GPU in one call.
+        float u0 = q.src[0] / tex->w, u1 = (q.src[0] + q.src[2]) / tex->w;
+        float v0 = q.src[1] / tex->h, v1 = (q.src[1] + q.src[3]) / tex->h;
+        if (q.flip_x) std::swap(u0, u1);
+        if (q.flip_y) std::swap(v0, v1);
+        const SDL_Color c{to255(q.color.r), to255(q.color.g), to255(q.color.b), to255(q.color.a)};
+        const float px = q.dst[0] + q.pivot_x, py = q.dst[1] + q.pivot_y;
+        const float rad = q.angle * 3.14159265358979f / 180.0f;
+        const float cs = rotated ? std::cos(rad) : 1, sn = rotated ? std::sin(rad) : 0;
+        auto corner = [&](float x, float y, float u, float v) {
+            const float dx = x - px, dy = y - py;
+            vertices_.push_back({{px + dx * cs - dy * sn, py + dx * sn + dy * cs}, c, {u, v}});
+        };
+        const int first = static_cast<int>(vertices_.size());
+        corner(q.dst[0], q.dst[1], u0, v0);
+        corner(q.dst[0] + q.dst[2], q.dst[1], u1, v0);
+        corner(q.dst[0] + q.dst[2], q.dst[1] + q.dst[3], u1, v1);
+        corner(q.dst[0], q.dst[1] + q.dst[3], u0, v1);
+        for (int k : {0, 1, 2, 0, 2, 3}) indices_.push_back(first + k);
+    }
+    void finish() override {
+        flush();
+        if (!canvas_ || !drawing_) return;
+        // The frame into the window: the background colour around the game's area.
+        SDL_RenderSetClipRect(r_, nullptr);
+        SDL_SetRenderTarget(r_, nullptr);
+        SDL_SetRenderDrawColor(r_, to255(background_.r), to255(background_.g), to255(background_.b), 255);
+        SDL_RenderClear(r_);
+        SDL_RenderCopy(r_, canvas_, nullptr, &*area_);
+        drawing_ = false;
     }
 
 private:
-    std::pair<int, int> output_size() const {
-        int w = 0, h = 0;
-        SDL_GetRendererOutputSize(r_, &w, &h);
-        return {w, h};
+    // The picture at w x h, scaled once with the renderer's own filtering; null if that fails.
+    SDL_Texture* scaled(SdlTexture& tex, int w, int h) {
+        for (const auto& c : tex.copies)
+            if (c.w == w && c.h == h) return c.texture;
+        SDL_Texture* copy = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+        if (!copy) return nullptr;
+        SDL_Texture* previous = SDL_GetRenderTarget(r_);
+        SDL_SetRenderTarget(r_, copy);
+        SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(r_, 0, 0, 0, 0);
+        SDL_RenderClear(r_);
+        SDL_SetTextureBlendMode(tex.texture, SDL_BLENDMODE_NONE);
+        SDL_SetTextureColorMod(tex.texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(tex.texture, 255);
+        SDL_RenderCopy(r_, tex.texture, nullptr, nullptr);
+        SDL_SetRenderTarget(r_, previous);
+        SDL_RenderSetClipRect(r_, clip_on_ ? &clip_ : nullptr);
+        // A picture drawn at a size it no longer has (the window was resized) lets its copy go.
+        constexpr std::size_t kSizes = 2;
+        if (tex.copies.size() >= kSizes) {
+            SDL_DestroyTexture(tex.copies.front().texture);
+            tex.copies.erase(tex.copies.begin());
+        }
+        tex.copies.push_back({w, h, copy});
+        return copy;
+    }
+    // Drawing goes into the canvas from the first command of a frame until finish().
+    void begin() {
+        if (drawing_ || !canvas_) return;
+        drawing_ = true;
+        SDL_SetRenderTarget(r_, canvas_);
+        SDL_RenderSetClipRect(r_, clip_on_ ? &clip_ : nullptr);
+    }
+    void flush() {
+        if (indices_.empty()) return;
+        SDL_SetTextureBlendMode(batch_texture_->texture, batch_blend_);
+        SDL_RenderGeometry(r_, batch_texture_->texture, vertices_.data(), static_cast<int>(vertices_.size()),
+                           indices_.data(), static_cast<int>(indices_.size()));
+        vertices_.clear();
+        indices_.clear();
     }
 
     SDL_Renderer* r_;
-    SDL_Texture* white_ = nullptr;
+    bool batch_ = true;
+    SdlTexture* white_ = nullptr;
+    SDL_Texture* canvas_ = nullptr;
+    std::optional<SDL_Rect> area_;
+    bool drawing_ = false;
+    bool clip_on_ = false;
+    SDL_Rect clip_{0, 0, 0, 0};
+    Color background_{0, 0, 0, 1};
+    SdlTexture* batch_texture_ = nullptr;
+    SDL_BlendMode batch_blend_ = SDL_BLENDMODE_BLEND;
+    std::vector<SDL_Vertex> vertices_;
+    std::vector<int> indices_;
 };
 
 // ---- in memory ----
@@ -141,7 +293,7 @@ template <bool plain>
 
 }  // namespace
 
-std::unique_ptr<DrawTarget> make_sdl_target(SDL_Renderer* renderer) { return std::make_unique<SdlTarget>(renderer); }
+std::unique_ptr<SdlTarget> make_sdl_target(SDL_Renderer* renderer) { return std::make_unique<SdlTargetImpl>(renderer); }
 
 namespace {
 
@@ -272,10 +424,12 @@ void MemoryTarget::destroy_texture(Texture t) {
 void MemoryTarget::clear(Color c) {
     const std::uint32_t px = 0xFF000000u | static_cast<std::uint32_t>(to255(c.r)) << 16 |
                              static_cast<std::uint32_t>(to255(c.g)) << 8 | to255(c.b);
-    queue_.clear();  // all of it is covered
     Command cmd;
     cmd.clear = true;
     cmd.solid = px;
+    std::copy(clip_, clip_ + 4, cmd.clip);
+    if (clip_[0] == 0 && clip_[1] == 0 && clip_[2] == w_ && clip_[3] == h_) queue_.clear();  // all of it is covered
+    else if (clip_[0] >= clip_[2] || clip_[1] >= clip_[3]) return;
     queue_.push_back(cmd);
 }
 
@@ -317,7 +471,7 @@ void MemoryTarget::flush() const {
     const std::function<void(int)> band = [&](int i) {
         const int r0 = i * rows, r1 = std::min(h_, r0 + rows);
         for (const Command& c : queue_)
-            if (c.clear || (c.clip[1] < r1 && c.clip[3] > r0)) run(c, r0, r1);
+            if (c.clip[1] < r1 && c.clip[3] > r0) run(c, r0, r1);
     };
     Bands::get().run(bands, band);
     queue_.clear();
@@ -326,8 +480,10 @@ void MemoryTarget::flush() const {
 // One queued command on rows row0..row1.
 void MemoryTarget::run(const Command& cmd, int row0, int row1) const {
     if (cmd.clear) {
-        std::fill(pixels_.begin() + static_cast<std::ptrdiff_t>(row0) * w_,
-                  pixels_.begin() + static_cast<std::ptrdiff_t>(row1) * w_, cmd.solid);
+        for (int y = std::max(row0, cmd.clip[1]); y < std::min(row1, cmd.clip[3]); ++y) {
+            std::uint32_t* row = &pixels_[static_cast<std::size_t>(y) * static_cast<std::size_t>(w_)];
+            std::fill(row + cmd.clip[0], row + cmd.clip[2], cmd.solid);
+        }
         return;
     }
     const Quad& q = cmd.quad;

@@ -24,6 +24,7 @@ public:
         float angle = 0;                 // degrees, clockwise on screen
         bool flip_x = false, flip_y = false;
         Color color;  // multiplies the texels; alpha multiplies opacity
+        friend bool operator==(const Quad&, const Quad&) = default;
     };
 
     virtual ~DrawTarget() = default;
@@ -31,16 +32,28 @@ public:
     virtual int height() const = 0;
     virtual Texture create_texture(const std::uint32_t* argb, int w, int h) = 0;
     virtual void destroy_texture(Texture t) = 0;
+    // Fills the clip rectangle (everything when there is none) with an opaque colour.
     virtual void clear(Color c) = 0;
     // Later quads are cut to the rectangle (pixels); a null rect removes the cut.
     virtual void set_clip(const int* xywh) = 0;
     virtual void draw(const Quad& q) = 0;
     // The frame is complete: whatever was queued is drawn now.
     virtual void finish() {}
+    // Whether a frame starts from the pixels of the last one, so that drawing only a part of it
+    // (under a clip) leaves the rest as it was.
+    virtual bool keeps_pixels() const { return false; }
 };
 
-// Through an SDL renderer (the window's GPU).
-std::unique_ptr<DrawTarget> make_sdl_target(SDL_Renderer* renderer);
+// Through an SDL renderer (the window's GPU). Quads in a row with the same texture are drawn
+// in one call. Given an area, a frame is drawn into a texture of the area's size that keeps its
+// pixels between frames; finish() fills the renderer's output with the last clear colour and
+// copies the texture into the area. Without one it draws straight into the output.
+class SdlTarget : public DrawTarget {
+public:
+    // The game's part of the renderer's output, in pixels.
+    virtual void set_area(int x, int y, int w, int h) = 0;
+};
+std::unique_ptr<SdlTarget> make_sdl_target(SDL_Renderer* renderer);
 
 // Into memory: a 0xFFRRGGBB buffer, rows from the top. Drawn with nearest sampling.
 // Clears and quads are queued and drawn on finish() (or when pixels are read), in bands
@@ -58,6 +71,7 @@ public:
     void set_clip(const int* xywh) override;
     void draw(const Quad& q) override;
     void finish() override;
+    bool keeps_pixels() const override { return true; }
 
     const std::uint32_t* pixels() const {
         if (!queue_.empty()) flush();

@@ -180,8 +180,12 @@ bool Fonts::init() {
             f.family = fam;
             f.cjk = c.cjk;
             f.cjk_language = c.language;
-            f.probe = TTF_OpenFontIndex(f.file.c_str(), 16, f.index);
-            if (!f.probe) continue;
+            // The CJK faces are large collections: opened when a text first needs one (and then
+            // counted as covering nothing if that fails, as if they were not installed).
+            if (!f.cjk) {
+                f.probe = TTF_OpenFontIndex(f.file.c_str(), 16, f.index);
+                if (!f.probe) continue;
+            }
             faces_.push_back(std::move(f));
             break;
         }
@@ -193,7 +197,8 @@ bool Fonts::init() {
 
 Fonts::~Fonts() {
     for (auto& o : open_) TTF_CloseFont(o.font);
-    for (auto& f : faces_) TTF_CloseFont(f.probe);
+    for (auto& f : faces_)
+        if (f.probe) TTF_CloseFont(f.probe);
 }
 
 void Fonts::set_language(std::string_view language) {
@@ -213,12 +218,21 @@ void set_text_language(const std::string& language) {
     if (Fonts* f = Fonts::get()) f->set_language(language);
 }
 
+bool Fonts::provides(int face, char32_t cp) const {
+    Face& f = faces_[static_cast<std::size_t>(face)];
+    if (!f.probe && !f.probe_failed) {
+        f.probe = TTF_OpenFontIndex(f.file.c_str(), 16, f.index);
+        f.probe_failed = !f.probe;
+    }
+    return f.probe && TTF_GlyphIsProvided32(f.probe, cp);
+}
+
 int Fonts::face_for(char32_t cp) const {
     auto it = coverage_.find(cp);
     if (it != coverage_.end()) return it->second;
     int found = -1;
     for (int f : order_)
-        if (TTF_GlyphIsProvided32(faces_[static_cast<std::size_t>(f)].probe, cp)) {
+        if (provides(f, cp)) {
             found = f;
             break;
         }
@@ -251,7 +265,7 @@ std::vector<Fonts::Run> Fonts::runs(std::string_view line) const {
         const char* script = script_of(cp);
         if (!out.empty()) {
             Run& r = out.back();
-            const bool same_face = TTF_GlyphIsProvided32(faces_[static_cast<std::size_t>(r.face)].probe, cp);
+            const bool same_face = provides(r.face, cp);
             const bool shared = !script;
             const bool same_script = script && (std::strcmp(script, r.script) == 0 ||
                                                 (is_cjk_script(script) && is_cjk_script(r.script)) ||

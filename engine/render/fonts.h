@@ -70,7 +70,8 @@ private:
         int index = 0, bold_index = 0;
         bool cjk = false;
         std::string cjk_language;
-        _TTF_Font* probe = nullptr;  // for coverage queries
+        _TTF_Font* probe = nullptr;  // for coverage queries, opened on the first
+        bool probe_failed = false;
     };
     struct Open {
         int face, size;
@@ -78,10 +79,11 @@ private:
         _TTF_Font* font;
     };
     bool init();
+    bool provides(int face, char32_t cp) const;
     _TTF_Font* font(int face, int size, bool bold);
     float width_of(std::string_view s, int size, bool bold);
 
-    std::vector<Face> faces_;
+    mutable std::vector<Face> faces_;
     std::vector<int> order_;  // faces in the order they are tried
     std::vector<Open> open_;
     mutable std::unordered_map<char32_t, int> coverage_;

@@ -221,6 +221,12 @@ void Object::visit(const std::function<void(Object&)>& fn) {
     for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->visit(fn);
 }
 
+void Object::visit_active(const std::function<void(Object&)>& fn) {
+    if (!active_ || destroyed_) return;
+    fn(*this);
+    for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->visit_active(fn);
+}
+
 // ---- Component ----
 
 Transform& Component::transform() const { return object_->transform; }

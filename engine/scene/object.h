@@ -115,6 +115,9 @@ public:
 
     // Visits this object and its descendants, depth first, in child order.
     void visit(const std::function<void(Object&)>& fn);
+    // The same, for the objects active in the hierarchy only: an inactive or destroyed object's
+    // subtree is skipped whole.
+    void visit_active(const std::function<void(Object&)>& fn);
 
 private:
     friend class World;

@@ -97,6 +97,11 @@ void World::visit(const std::function<void(Object&)>& fn) const {
     for (std::size_t i = 0; i < roots_.size(); ++i) roots_[i]->visit(fn);
 }
 
+void World::visit_active(const std::function<void(Object&)>& fn) const {
+    for (std::size_t i = 0; i < kept_.size(); ++i) kept_[i]->visit_active(fn);
+    for (std::size_t i = 0; i < roots_.size(); ++i) roots_[i]->visit_active(fn);
+}
+
 namespace {
 bool visit_until_in(Object& o, const std::function<bool(Object&)>& fn) {
     if (fn(o)) return true;
@@ -196,8 +201,7 @@ void World::run_starts() {
 void World::run_frames() {
     std::vector<Component*> list;
     list.reserve(256);
-    visit([&](Object& o) {
-        if (!o.active_in_hierarchy()) return;
+    visit_active([&](Object& o) {
         for (auto& c : o.components_)
             if (c->started_ && c->enabled) list.push_back(c.get());
     });

@@ -53,6 +53,8 @@ public:
 
     // Objects in scene order: the kept ones first, then the scene's, depth first.
     void visit(const std::function<void(Object&)>& fn) const;
+    // The same, for the objects active in the hierarchy only (cheaper than testing each).
+    void visit_active(const std::function<void(Object&)>& fn) const;
     bool visit_until(const std::function<bool(Object&)>& fn) const;
     const std::vector<std::unique_ptr<Object>>& scene_roots() const { return roots_; }
     const std::vector<std::unique_ptr<Object>>& kept_roots() const { return kept_; }

@@ -22,7 +22,7 @@ Vec2 Canvas::size() { return {Screen::canvas_width, Screen::canvas_height()}; }
 
 std::vector<Canvas*> Canvas::in_draw_order() {
     std::vector<Canvas*> out;
-    world().visit([&](Object& o) {
+    world().visit_active([&](Object& o) {  // an inactive canvas is not drawn: no need to look inside
         Canvas* c = o.get_component<Canvas>();
         if (!c || !c->is_active_and_enabled()) return;
         for (const Object* p = o.parent(); p; p = p->parent())

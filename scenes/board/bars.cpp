@@ -1,6 +1,7 @@
 // The board's own canvas: the top bar (score, multiplier, moves, clock, the daily challenge's
 // clock, the options button) and the bottom bar of buttons.
 #include "core/ui_build.h"
+#include "progression/records_art.h"
 #include "engine/ui/canvas.h"
 #include "scenes/board/board_scene.h"
 #include "table/game_manager_script.h"
@@ -32,6 +33,7 @@ engine::Object* BarButton(engine::World& w, engine::Object* bar, const char* nam
 }  // namespace
 
 void build_board_bars(engine::World& world, GameManagerScript& hub) {
+    records_art::generate();
     engine::Object* canvas = world.create_ui("BoardCanvas", nullptr);
     canvas->add_component<engine::Canvas>()->sort_order = 0;
 
@@ -58,12 +60,19 @@ void build_board_bars(engine::World& world, GameManagerScript& hub) {
     hub.timeTextUI =
         ui::Label(world, time, "TimeText", {0.5f, 0.5f}, {0, -20}, {200, 50}, "0 : 00", ui::kNoLabel, kCounter);
 
-    // The daily challenge's clock, shown by the daily-challenge step in a challenge game only.
+    // The daily challenge's clock; the start-up hides it in an ordinary game.
     engine::Object* dc = ui::Rect(world, canvas, "DailyChallengeBlock", {0.5f, 1}, {0, -190}, {360, 60});
     ui::Fill(dc, kBar);
     hub.timeTextDC = ui::Label(world, dc, "TimeTextDC", {0.5f, 0.5f}, {0, 0}, {360, 60}, "5 : 00", ui::kNoLabel,
                                {.size = 36, .weight = engine::FontStyle::Bold, .wrap = false});
-    dc->set_active(false);
+    hub.textDCBoard = dc;
+
+    // The race points, under the top bar on the right (the inbox button is on the left).
+    engine::Object* race = ui::Rect(world, canvas, "RaceScoreAtTheTop", {1, 1}, {-95, -190}, {170, 60});
+    ui::Fill(race, kBar);
+    ui::Picture(ui::Rect(world, race, "Cup", {0.5f, 0.5f}, {-52, 0}, {48, 48}), records_art::kCup);
+    hub.raceScoreAtTheTop = ui::Label(world, race, "RaceScoreText", {0.5f, 0.5f}, {25, 0}, {110, 60}, "0",
+                                      ui::kNoLabel, {.size = 32, .weight = engine::FontStyle::Bold, .wrap = false});
 
     // The options button.
     engine::Object* options = ui::Rect(world, top, "PauseBtn", {1, 1}, {-55, -70}, {90, 90});
@@ -76,7 +85,7 @@ void build_board_bars(engine::World& world, GameManagerScript& hub) {
                                    {.size = 48, .weight = engine::FontStyle::Bold, .wrap = false});
 
     // Bottom bar: store, new game, hint, undo, race.
-    // Later: the store and the race screen — each binds its button here.
+    // Later: the store — it binds its button here.
     engine::Object* bottom = ui::Band(world, canvas, "BottomBar", 0, 200);
     ui::Fill(bottom, kBar);
     hub.storeBtn = BarButton(world, bottom, "StoreBtn", -300, "Store", 4);
@@ -89,6 +98,7 @@ void build_board_bars(engine::World& world, GameManagerScript& hub) {
     hub.hintSound = engine::audio_clips().get("hintSound");
     hub.victorySound = engine::audio_clips().get("victorySound");
     hub.raceBtn = BarButton(world, bottom, "RaceBtn", 300, "Race", 3);
+    hub.raceBtn->get_component<engine::Button>()->add_listener([&hub] { hub.ClickWorldRankingButton(); });
 }
 
 }  // namespace game

@@ -1,4 +1,5 @@
 #include "scenes/board/core_canvas.h"
+#include "scenes/board/records_screens.h"
 
 #include "core/art/core_art.h"
 #include "core/core_board.h"
@@ -82,15 +83,19 @@ void build_core_canvas(engine::World& world, GameManagerScript& hub) {
     hub.openSound = engine::audio_clips().get("openSound");
     hub.closeSound = engine::audio_clips().get("closeSound");
 
-    // Drawn in this order: the tutorial box, the inbox, the end screens, the pop-ups (the coins
-    // pop-up comes over the lose screen), the options panel, then what its buttons open over it.
+    // Drawn in this order: the tutorial box, the inbox, the end screens, the screens and the
+    // pop-ups (a screen opened from the new-game screen above it, the coins pop-up over the lose
+    // screen), the options panel, then what its buttons open over it.
     build_tutorial_box(world, canvas, hub);
     build_inbox(world, canvas, hub);
     build_win_screen(world, canvas, hub, *board);
     build_lose_screen(world, canvas, hub);
+    build_new_game_screen(world, canvas, hub, *menu);
+    build_statistics_screen(world, canvas, hub);
+    build_daily_challenge_screen(world, canvas, hub);
+    build_race_screen(world, canvas, hub);
     build_popups(world, canvas, hub);
     build_options_panel(world, canvas, *board, *menu, hub);
-    build_new_game_screen(world, canvas, hub, *menu);
     build_rules_popup(world, canvas, hub);
     build_rate_us_popup(world, canvas, hub);
     build_quit_popup(world, canvas, hub);

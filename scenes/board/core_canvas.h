@@ -18,7 +18,6 @@ void build_tutorial_box(engine::World& world, engine::Object* canvas, GameManage
 void build_win_screen(engine::World& world, engine::Object* canvas, GameManagerScript& hub, CoreBoard& board);
 void build_lose_screen(engine::World& world, engine::Object* canvas, GameManagerScript& hub);
 void build_rules_popup(engine::World& world, engine::Object* canvas, GameManagerScript& hub);
-void build_new_game_screen(engine::World& world, engine::Object* canvas, GameManagerScript& hub, CorePauseMenu& menu);
 void build_quit_popup(engine::World& world, engine::Object* canvas, GameManagerScript& hub);
 void build_rate_us_popup(engine::World& world, engine::Object* canvas, GameManagerScript& hub);
 void build_language_popup(engine::World& world, engine::Object* canvas, GameManagerScript& hub);

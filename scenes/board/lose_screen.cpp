@@ -2,7 +2,7 @@
 // and the close that goes back to the board.
 #include "engine/audio/audio.h"
 #include "scenes/board/core_canvas.h"
-#include "scenes/board/popup_parts.h"
+#include "scenes/board/screen_parts.h"
 #include "table/game_manager_script.h"
 
 namespace {
@@ -22,21 +22,22 @@ engine::Object* IconButton(engine::World& w, engine::Object* parent, const char*
 void build_lose_screen(engine::World& world, engine::Object* canvas, GameManagerScript& hub) {
     using ui::Label;
 
-    engine::Object* panel = popup_parts::MakePopUp(world, canvas, hub.loseScreenBis, "loseScreenBis", hub.loseScreenBlackBg,
-                                                   "loseScreenBlackBg", {620, 640}, 245, "Game Over", 14);
-    hub.loseScreenCloseBtn = popup_parts::CloseCross(world, panel, [&hub] { hub.ClickCloseButtonLoseScreen(true); });
+    engine::Object* panel =
+        screen_parts::MakePopUp(world, canvas, hub.loseScreenBis, "loseScreenBis", hub.loseScreenBlackBg,
+                                "loseScreenBlackBg", {620, 640}, 245, "Game Over", 14);
+    hub.loseScreenCloseBtn = screen_parts::CloseCross(world, panel, [&hub] { hub.ClickCloseButtonLoseScreen(true); });
     hub.loseScreenBisText =
-        Label(world, panel, "LoseText", {0.5f, 0.5f}, {0, 95}, {540, 190}, "", ui::kNoLabel, popup_parts::kBody);
+        Label(world, panel, "LoseText", {0.5f, 0.5f}, {0, 95}, {540, 190}, "", ui::kNoLabel, screen_parts::kBody);
 
     IconButton(world, panel, "TryAgainBtn", {-130, -85}, core_art::kRetry,
                [&hub] { hub.ClickOnTryAgainButtonInLoseScreen(); });
-    hub.magicHandBtn =
-        IconButton(world, panel, "MagicHandBtn", {130, -85}, core_art::kMagicHand, [&hub] { hub.ClickOnMagicHandButton(); });
+    hub.magicHandBtn = IconButton(world, panel, "MagicHandBtn", {130, -85}, core_art::kMagicHand,
+                                  [&hub] { hub.ClickOnMagicHandButton(); });
     // The price of a reshuffle.
     Label(world, hub.magicHandBtn, "Price", {0.5f, 0}, {0, -22}, {120, 36}, "200", ui::kNoLabel,
-          {.size = 26, .color = popup_parts::kGold, .weight = engine::FontStyle::Bold, .wrap = false});
+          {.size = 26, .color = screen_parts::kGold, .weight = engine::FontStyle::Bold, .wrap = false});
 
-    popup_parts::CaptionButton(world, panel, "NewGameBtn", {0.5f, 0.5f}, {0, -235}, "New Game", 15, nullptr,
-                               [&hub] { hub.ClickOnTryAgainButton(false); }, {340, 90});
+    screen_parts::CaptionButton(world, panel, "NewGameBtn", {0.5f, 0.5f}, {0, -235}, "New Game", 15, nullptr, {340, 90},
+                                [&hub] { hub.ClickOnTryAgainButton(false); });
     hub.loseSound = engine::audio_clips().get("loseSound");
 }

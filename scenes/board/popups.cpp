@@ -4,15 +4,17 @@
 #include "core/core_static_move.h"
 #include "core/ui_build.h"
 #include "scenes/board/core_canvas.h"
-#include "scenes/board/popup_parts.h"
+#include "scenes/board/screen_parts.h"
 #include "table/game_manager_script.h"
 
 namespace {
-using popup_parts::Backdrop;
-using popup_parts::CaptionButton;
-using popup_parts::kBody;
-using popup_parts::kDark;
-using popup_parts::kTitle;
+
+using screen_parts::Backdrop;
+using screen_parts::CaptionButton;
+using screen_parts::kBody;
+using screen_parts::kDark;
+using screen_parts::kTitle;
+
 }  // namespace
 
 void build_popups(engine::World& world, engine::Object* canvas, GameManagerScript& hub) {

@@ -1,8 +1,9 @@
 // The rules pop-up: six pages side by side on a strip seen through a window, the two arrows
 // that page it, one dot per page, and the Let's Play button of the first start.
 #include "engine/ui/scroll_view.h"
+#include "progression/records_art.h"
 #include "scenes/board/core_canvas.h"
-#include "scenes/board/popup_parts.h"
+#include "scenes/board/screen_parts.h"
 #include "table/game_manager_script.h"
 
 namespace {
@@ -18,11 +19,11 @@ void build_rules_popup(engine::World& world, engine::Object* canvas, GameManager
     using ui::Label;
     using ui::Rect;
 
-    engine::Object* panel = popup_parts::MakePopUp(world, canvas, hub.tutorialBigBox, "tutorialBigBox",
-                                                   hub.tutorialBigBoxBlackBg, "tutorialBigBoxBlackBg", {680, 820}, 350,
-                                                   "The Rules", 44);
+    engine::Object* panel =
+        screen_parts::MakePopUp(world, canvas, hub.tutorialBigBox, "tutorialBigBox", hub.tutorialBigBoxBlackBg,
+                                "tutorialBigBoxBlackBg", {680, 820}, 350, "The Rules", 44);
     const auto close = [&hub] { hub.CloseTutorialBigBox(false); };
-    popup_parts::CloseCross(world, panel, close);
+    screen_parts::CloseCross(world, panel, close);
 
     // The window shows one page of the strip at a time.
     engine::Object* window = Rect(world, panel, "PagesWindow", {0.5f, 0.5f}, {0, 20}, kWindow);
@@ -32,26 +33,27 @@ void build_rules_popup(engine::World& world, engine::Object* canvas, GameManager
     for (int p = 0; p < kPages; ++p)
         hub.tutoText.push_back(Label(world, strip, "Page" + std::to_string(p), {0.5f, 0.5f}, {kPageSpacing * p, 0},
                                      {kWindow.x - 20, kWindow.y}, "", ui::kNoLabel,
-                                     {.size = 32, .color = popup_parts::kText}));
+                                     {.size = 32, .color = screen_parts::kText}));
 
+    records_art::generate();  // the arrows and dots, shared with the statistics pages
     engine::Object* left = Rect(world, panel, "ArrowLeft", {0.5f, 0.5f}, {-290, 20}, {56, 96});
-    ui::PictureButton(left, core_art::kArrowLeft, [&hub] { hub.ClickOnArrowLeftTutorial(); });
+    ui::PictureButton(left, records_art::kArrowLeft, [&hub] { hub.ClickOnArrowLeftTutorial(); });
     left->set_active(false);  // page 0 first
     hub.arrowLeftTuto = left;
     engine::Object* right = Rect(world, panel, "ArrowRight", {0.5f, 0.5f}, {290, 20}, {56, 96});
-    ui::PictureButton(right, core_art::kArrowRight, [&hub] { hub.ClickOnArrowRightTutorial(); });
+    ui::PictureButton(right, records_art::kArrowRight, [&hub] { hub.ClickOnArrowRightTutorial(); });
     hub.arrowRightTuto = right;
 
     for (int p = 0; p < kPages; ++p) {
         engine::Object* dot = Rect(world, panel, "Dot" + std::to_string(p), {0.5f, 0.5f},
                                    {kDotSpacing * (p - (kPages - 1) / 2.0f), -280}, {26, 26});
-        hub.tutorialPoint.push_back(ui::Picture(dot, core_art::kPageDot));
+        hub.tutorialPoint.push_back(ui::Picture(dot, records_art::kDot));
     }
     hub.ColorPoints(kPages, hub.tutorialPoint, 0);
 
-    hub.tutorialLetsPlayBtn = popup_parts::CaptionButton(world, panel, "LetsPlayBtn", {0.5f, 0.5f}, {0, -350},
-                                                         "Let's Play!", 53, nullptr,
-                                                         [&hub] { hub.CloseTutorialBigBox(true); }, {340, 90});
+    hub.tutorialLetsPlayBtn =
+        screen_parts::CaptionButton(world, panel, "LetsPlayBtn", {0.5f, 0.5f}, {0, -350}, "Let's Play!", 53, nullptr,
+                                    {340, 90}, [&hub] { hub.CloseTutorialBigBox(true); });
     hub.tutorialLetsPlayBtn->set_active(false);
 
     hub.RegisterPopUp(hub.tutorialBigBox, hub.tutorialBigBoxBlackBg, close);

@@ -17,8 +17,7 @@ void build_services(engine::World& world) {
     engine::Object* music = world.create(kMusicManagerObject);
     music->add_component<engine::AudioSource>();
     auto* player = music->add_component<CoreMusicManager>();
-    for (const std::string& name : assets::all_music_names())
-        if (auto clip = engine::audio_clips().get(name)) player->boardMusics.push_back(clip);
+    player->boardMusics = assets::all_music_names();
 }
 
 }  // namespace game

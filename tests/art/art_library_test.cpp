@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <set>
+#include <vector>
 #include <string>
 
 #include "assets/art/art.h"
@@ -166,6 +167,23 @@ TEST_F(ArtLibrary, SecondCallKeepsThePicturesAndAClearedLibraryIsRefilled) {
     assets::generate_all();
     EXPECT_EQ(sprite("face0_0"), before);
     EXPECT_NE(sprite("background5"), nullptr);
+}
+
+TEST_F(ArtLibrary, APictureIsMadeWhenFirstAskedForAndAFaceBringsItsWholeSetOnly) {
+    assets::forget_pictures();
+    engine::sprites().clear();
+    assets::generate_all();
+    EXPECT_TRUE(assets::made_pictures().empty()) << "no look is drawn before it is used";
+
+    ASSERT_NE(sprite("face3_10"), nullptr);
+    std::vector<std::string> set3;
+    for (int v = 0; v < 52; ++v) set3.push_back(assets::face_name(3, v));
+    std::sort(set3.begin(), set3.end());
+    EXPECT_EQ(assets::made_pictures(), set3);
+
+    ASSERT_NE(sprite("back5"), nullptr);
+    EXPECT_EQ(sprite("nothing_of_ours"), nullptr);
+    EXPECT_EQ(assets::made_pictures().size(), 53u) << "a back comes alone; an unknown name makes nothing";
 }
 
 TEST_F(ArtLibrary, DrawingIsDeterministicAndMatchesTheLibrary) {

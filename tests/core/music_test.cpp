@@ -21,7 +21,8 @@ protected:
             c->name = "m" + std::to_string(i);
             c->sample_rate = 100;
             c->samples.resize(static_cast<std::size_t>(lengths[i] * 100));
-            m.boardMusics.push_back(c);
+            engine::audio_clips().add(c);
+            m.boardMusics.push_back(c->name);
         }
         Frames(1);  // the player's start: the first clip is one second away
         m.currentBoardClip = first;

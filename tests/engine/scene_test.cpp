@@ -102,6 +102,28 @@ TEST_F(SceneTest, InactiveObjectsWaitForActivationAndAreNotFoundByName) {
     EXPECT_EQ(engine::world().find_with_tag("card"), child);
 }
 
+TEST_F(SceneTest, TheActiveWalkSeesWhatIsActiveInTheHierarchyInSceneOrder) {
+    // a (b (c) off (d)) e-off (f) g, with a destroyed leaf under g.
+    auto& w = engine::world();
+    auto* a = w.create("a");
+    w.create("c", w.create("b", a));
+    auto* off = w.create("off", a);
+    w.create("d", off);
+    off->set_active(false);
+    auto* e = w.create("e");
+    w.create("f", e);
+    e->set_active(false);
+    auto* g = w.create("g");
+    w.destroy(w.create("gone", g));
+    std::vector<std::string> all, active;
+    w.visit([&](engine::Object& o) {
+        if (o.active_in_hierarchy()) all.push_back(o.name);
+    });
+    w.visit_active([&](engine::Object& o) { active.push_back(o.name); });
+    EXPECT_EQ(active, all);
+    EXPECT_EQ(active, (std::vector<std::string>{"a", "b", "c", "g"}));
+}
+
 TEST_F(SceneTest, TemplateCreationStepsSeeTheFinishedSubtree) {
     struct NeedsChild : engine::Component {
         bool saw_child = false;

@@ -77,14 +77,14 @@ TEST_P(NewGameTypes, TheChoiceOnTheNewGameScreenDealsTheNextGame) {
     ASSERT_TRUE(hub().newGameScreen->active_self());
     EXPECT_TRUE(Paused());
     engine::Object* panel = hub().newGameScreen->find_child("Panel");
-    Tap(PixelOf(Child(panel, {"CardsWithdrawn", c.threeCards ? "Right" : "Left"})));
-    Tap(PixelOf(Child(panel, {"GameWinable", c.winnable ? "Right" : "Left"})));
+    if (CoreStaticData::ThreeCardsWithdrawn != c.threeCards) Tap(PixelOf(Child(panel, {"CardsWithdrawnRow", "Switch"})));
+    if (CoreStaticData::gameWinable != c.winnable) Tap(PixelOf(Child(panel, {"GameWinableRow", "Switch"})));
     // The switches show the choice.
     CorePauseMenu& menu = *hub().corePauseMenuScript;
     EXPECT_EQ(menu.cardsWithdrawnImg->sprite, c.threeCards ? menu.threeCardsWithdrawnSprite : menu.oneCardsWithdrawnSprite);
     EXPECT_EQ(menu.gameWinableImg->sprite, c.winnable ? menu.gameWinableOnSprite : menu.gameWinableOffSprite);
 
-    engine::input().press(PixelOf(panel->find_child("StartNewGameBtn")));
+    engine::input().press(PixelOf(panel->find_child("StartBtn")));
     Frames(1);
     engine::input().release();
     Frames(1);  // the board loads again
@@ -106,7 +106,7 @@ INSTANTIATE_TEST_SUITE_P(Table, NewGameTypes,
 TEST_F(BoardButtonsTest, TheNewGameScreenClosesBackToTheGameByButtonOrBackKey) {
     LoadSettledBoardForReturningPlayer();
     for (const bool backKey : {false, true}) {
-        SCOPED_TRACE(backKey ? "back key" : "finish current game");
+        SCOPED_TRACE(backKey ? "back key" : "its cross");
         hub().ClickOnNewGameButton();
         AdvanceSeconds(1);
         if (backKey) {
@@ -114,7 +114,7 @@ TEST_F(BoardButtonsTest, TheNewGameScreenClosesBackToTheGameByButtonOrBackKey) {
             EXPECT_TRUE(Paused());  // the options open after it
             hub().coreBoardScript->ClosePauseMenu(false);
         } else {
-            Tap(PixelOf(Child(hub().newGameScreen, {"Panel", "FinishCurrentGameBtn"})));
+            Tap(PixelOf(Child(hub().newGameScreen, {"Panel", "CloseBtn"})));
             EXPECT_FALSE(Paused());
         }
         AdvanceSeconds(1.5);

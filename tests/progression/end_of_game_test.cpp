@@ -91,8 +91,9 @@ TEST_F(EndOfGameTest, AWinIsRecordedOnceWithItsPlayTime) {
     EXPECT_EQ(p.get_int(keys::kNumberOfGamesWonSinceTheInstal), 1);
     EXPECT_FALSE(p.has(keys::kNumberOfGamesLostSinceTheInstal));
     EXPECT_EQ(p.get_int(keys::kNumberOfSecondsSinceTheInstal), 3);
-    EXPECT_TRUE(p.has(keys::kTotalEarnPoints));
-    EXPECT_EQ(hub().earnPointWinScreenText->text, "+ 0");  // no race points without the race data
+    // A winnable draw-one game earns 20 race points.
+    EXPECT_EQ(hub().earnPointWinScreenText->text, "+ 20");
+    EXPECT_EQ(p.get_int(keys::kTotalEarnPoints), 20);
 }
 
 TEST_F(EndOfGameTest, AWonDailyChallengeMarksItsDayAndSaysSoFirst) {

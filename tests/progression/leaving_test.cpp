@@ -177,7 +177,7 @@ TEST_F(LeavingTest, TheVideoOfferAsksTheNextStartToTellTheTripledCoins) {
 
 // ---- Requests read by the next start ----
 
-TEST_F(LeavingTest, TheStatisticsRequestCarriesTheGameTypeAndABadStoredPageIsIgnored) {
+TEST_F(LeavingTest, TheStatisticsRequestCarriesTheGameTypeAndABadStoredPageOpensTheFirst) {
     Deal(NoMoveDeck());
     hub().currentGameType = 2;
     hub().ClickOnCheckStats();
@@ -194,7 +194,8 @@ TEST_F(LeavingTest, TheStatisticsRequestCarriesTheGameTypeAndABadStoredPageIsIgn
         NextGame();
         EXPECT_EQ(hub().panelStatsPosition, 0);
         EXPECT_FALSE(engine::prefs().has(keys::kPlayerWantsToSeeHisStats));
-        EXPECT_FALSE(Paused());
+        AdvanceSeconds(1);
+        EXPECT_TRUE(hub().statsScreen->active_self());
     }
 }
 

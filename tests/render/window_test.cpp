@@ -2,6 +2,8 @@
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -97,6 +99,41 @@ TEST_F(WindowTest, MouseKeysAndTextDriveTheGameUntilItQuits) {
     ASSERT_NE(backend_in_window, nullptr);
     EXPECT_EQ(&engine::audio_backend(), static_cast<engine::AudioBackend*>(&engine::recording_audio()))
         << "headless sound is back after the window closes";
+}
+
+TEST_F(WindowTest, WithoutASoundDeviceTheGameRunsSilentSayingSoInOneLine) {
+    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    testing::internal::CaptureStderr();
+    const int status = engine::run_window(200, 400, 3);
+    const std::string err = testing::internal::GetCapturedStderr();
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(err.rfind("quillmere: no sound: ", 0), 0u) << err;
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    EXPECT_EQ(&engine::audio_backend(), static_cast<engine::AudioBackend*>(&engine::recording_audio()));
+}
+
+TEST_F(WindowTest, AlsaKeepsItsComplaintsAboutAMissingDeviceToItself) {
+    bool alsa = false;
+    for (int i = 0; i < SDL_GetNumAudioDrivers(); ++i) alsa |= std::string(SDL_GetAudioDriver(i)) == "alsa";
+    if (!alsa) GTEST_SKIP() << "SDL without ALSA";
+    // A configuration whose default device does not exist, whatever the machine has.
+    const std::string conf = testing::TempDir() + "quillmere_no_device.conf";
+    std::FILE* f = std::fopen(conf.c_str(), "w");
+    ASSERT_NE(f, nullptr);
+    std::fputs("pcm.!default { type plug slave.pcm \"no_such_device\" }\n", f);
+    std::fclose(f);
+    setenv("ALSA_CONFIG_PATH", conf.c_str(), 1);
+    setenv("SDL_AUDIODRIVER", "alsa", 1);
+    testing::internal::CaptureStderr();
+    {
+        engine::MixerAudio mixer;
+        EXPECT_FALSE(mixer.open());
+    }
+    const std::string err = testing::internal::GetCapturedStderr();
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    unsetenv("ALSA_CONFIG_PATH");
+    EXPECT_EQ(err, "");
 }
 
 TEST_F(WindowTest, MixerPlaysStopsAndLoops) {

@@ -1,4 +1,5 @@
-// quillmere_deal_tool: solve a deal, generate the winnable-deal lists, check a list.
+// quillmere_deal_tool: solve a deal, generate the winnable-deal lists, check a list,
+// check that the solver's rules lose no win.
 //
 //   quillmere_deal_tool solve --draw 1|3 (--deal "v0 v1 ... v51" | --position TEXT)
 //                             [--nodes N] [--seconds S]
@@ -6,9 +7,11 @@
 //                                [--seed S] [--count N] [--threads T] [--nodes N]
 //   quillmere_deal_tool check --draw 1|3 LIST.json [--solutions MOVES.txt] [--resolve]
 //                             [--no-replay] [--nodes N] [--seconds S]
+//   quillmere_deal_tool rules --draw 1|3 [--seed S] [--count N] [--threads T] [--nodes N]
 //
 // solve exits 0 winnable, 1 not winnable, 3 unknown; check exits 0 when the
-// list is sound and 1 with one line per problem; 2 means a bad command line.
+// list is sound and 1 with one line per problem; rules exits 0 when no rule
+// lost a win and 1 with one line per deal that one did; 2 means a bad command line.
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -40,7 +43,8 @@ constexpr const char* kUsage =
     "  quillmere_deal_tool generate --draw 1|3 --out LIST.json --solutions MOVES.txt [--seed S] [--count N]\n"
     "                               [--threads T] [--nodes N]\n"
     "  quillmere_deal_tool check --draw 1|3 LIST.json [--solutions MOVES.txt] [--resolve] [--no-replay]\n"
-    "                            [--nodes N] [--seconds S]\n";
+    "                            [--nodes N] [--seconds S]\n"
+    "  quillmere_deal_tool rules --draw 1|3 [--seed S] [--count N] [--threads T] [--nodes N]\n";
 
 int usage(const std::string& problem) {
     std::cerr << "quillmere_deal_tool: " << problem << "\n" << kUsage;
@@ -147,19 +151,27 @@ int run_solve(const Args& a, int draw) {
     return r.answer == solver::Answer::Winnable ? 0 : r.answer == solver::Answer::NotWinnable ? 1 : 3;
 }
 
+// --seed, --count, --threads and --nodes of a command that draws and solves deals.
+template <typename Options>
+bool read_deal_draw(const Args& a, Options& options) {
+    double seed = static_cast<double>(options.seed), count = static_cast<double>(options.count),
+           threads = options.threads, nodes = static_cast<double>(options.maxNodes);
+    if (!number(a, "--seed", seed) || !number(a, "--count", count) || !number(a, "--threads", threads) ||
+        !number(a, "--nodes", nodes))
+        return false;
+    options.seed = static_cast<std::uint64_t>(seed);
+    options.count = static_cast<std::size_t>(count);
+    options.threads = static_cast<unsigned>(threads);
+    options.maxNodes = static_cast<std::uint64_t>(nodes);
+    return true;
+}
+
 int run_generate(const Args& a, int draw) {
     if (!a.values.count("--out") || !a.values.count("--solutions"))
         return usage("generate needs --out and --solutions");
     solver::GenerateOptions options;
     options.cardsDrawn = draw;
-    double seed = 1, count = 1100, threads = 0, nodes = static_cast<double>(options.maxNodes);
-    if (!number(a, "--seed", seed) || !number(a, "--count", count) || !number(a, "--threads", threads) ||
-        !number(a, "--nodes", nodes))
-        return usage("bad number");
-    options.seed = static_cast<std::uint64_t>(seed);
-    options.count = static_cast<std::size_t>(count);
-    options.threads = static_cast<unsigned>(threads);
-    options.maxNodes = static_cast<std::uint64_t>(nodes);
+    if (!read_deal_draw(a, options)) return usage("bad number");
 
     solver::GenerateStats stats;
     std::vector<solver::GeneratedDeal> deals = solver::generate_deals(options, &stats, [&](std::size_t kept) {
@@ -234,6 +246,33 @@ int run_check(const Args& a, int draw) {
     return 0;
 }
 
+std::string deal_text(const std::array<int, solver::kCards>& cards) {
+    std::string s;
+    for (int v : cards) {
+        if (!s.empty()) s += ' ';
+        s += std::to_string(v);
+    }
+    return s;
+}
+
+int run_rules(const Args& a, int draw) {
+    solver::RuleCheckOptions options;
+    options.cardsDrawn = draw;
+    if (!read_deal_draw(a, options)) return usage("bad number");
+    solver::RuleCheckStats stats;
+    const std::vector<solver::RuleLoss> losses = solver::check_rules(options, &stats);
+    for (const solver::RuleLoss& loss : losses) {
+        const solver::ReplayResult replay =
+            solver::replay(solver::position_from_deal(loss.deal.cardRefValues), loss.moves, draw);
+        std::printf("deal %lld lost with \"%s\": %s\n  win%s: %s\n", static_cast<long long>(loss.deal.id),
+                    solver::to_string(loss.rule), deal_text(loss.deal.cardRefValues).c_str(),
+                    replay.won ? "" : " (does not replay!)", solver::to_string(loss.moves).c_str());
+    }
+    std::printf("%zu deals: %zu not winnable, %zu unknown; %zu won with a rule off\n", stats.drawn,
+                stats.notWinnable, stats.unknown, losses.size());
+    return losses.empty() ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -247,5 +286,6 @@ int main(int argc, char** argv) {
     if (args->command == "solve") return run_solve(*args, cardsDrawn);
     if (args->command == "generate") return run_generate(*args, cardsDrawn);
     if (args->command == "check") return run_check(*args, cardsDrawn);
+    if (args->command == "rules") return run_rules(*args, cardsDrawn);
     return usage("unknown command " + args->command);
 }

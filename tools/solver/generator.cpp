@@ -12,9 +12,7 @@ namespace solver {
 
 namespace {
 
-unsigned thread_count(const GenerateOptions& options) {
-    return options.threads ? options.threads : std::max(1u, std::thread::hardware_concurrency());
-}
+unsigned thread_count(unsigned asked) { return asked ? asked : std::max(1u, std::thread::hardware_concurrency()); }
 
 // solve() for every deal, shared out over threads; results in deal order.
 std::vector<SolveResult> solve_all(const std::vector<DealEntry>& deals, const SolverOptions& solverOptions,
@@ -47,7 +45,7 @@ std::vector<GeneratedDeal> generate_deals(const GenerateOptions& options, Genera
                                           const std::function<void(std::size_t)>& progress) {
     engine::Random random(options.seed);
     const SolverOptions solverOptions = solver_options(options);
-    const unsigned threads = thread_count(options);
+    const unsigned threads = thread_count(options.threads);
 
     GenerateStats counts;
     std::vector<GeneratedDeal> kept;
@@ -83,6 +81,41 @@ std::vector<GeneratedDeal> generate_deals(const GenerateOptions& options, Genera
     return kept;
 }
 
+std::vector<RuleLoss> check_rules(const RuleCheckOptions& options, RuleCheckStats* stats) {
+    engine::Random random(options.seed);
+    std::vector<DealEntry> deals(options.count);
+    for (std::size_t i = 0; i < deals.size(); ++i) {
+        deals[i].id = static_cast<std::int64_t>(i + 1);
+        deals[i].cardRefValues = deal_cards(random);
+    }
+    SolverOptions all;
+    all.cardsDrawn = options.cardsDrawn;
+    all.maxNodes = options.maxNodes;
+    const unsigned threads = thread_count(options.threads);
+    const std::vector<SolveResult> first = solve_all(deals, all, threads);
+
+    RuleCheckStats counts;
+    counts.drawn = deals.size();
+    std::vector<DealEntry> lost;
+    for (std::size_t i = 0; i < deals.size(); ++i) {
+        if (first[i].answer == Answer::NotWinnable) lost.push_back(deals[i]);
+        if (first[i].answer == Answer::Unknown) ++counts.unknown;
+    }
+    counts.notWinnable = lost.size();
+    if (stats) *stats = counts;
+
+    std::vector<RuleLoss> losses;
+    for (std::uint32_t bit = 1; bit & kAllRules; bit <<= 1) {
+        SolverOptions without = all;
+        without.rules = kAllRules & ~bit;
+        std::vector<SolveResult> again = solve_all(lost, without, threads);
+        for (std::size_t i = 0; i < lost.size(); ++i)
+            if (again[i].answer == Answer::Winnable)
+                losses.push_back({lost[i], static_cast<Rule>(bit), std::move(again[i].moves)});
+    }
+    return losses;
+}
+
 void arrange_for_game(std::vector<GeneratedDeal>& deals, const GenerateOptions& options) {
     if (deals.size() <= kFirstGameElement) return;
     std::vector<DealEntry> entries;
@@ -90,7 +123,7 @@ void arrange_for_game(std::vector<GeneratedDeal>& deals, const GenerateOptions& 
     SolverOptions onePass = solver_options(options);
     onePass.recycle = false;
     onePass.maxNodes = std::min<std::uint64_t>(options.maxNodes, 200'000);
-    std::vector<SolveResult> results = solve_all(entries, onePass, thread_count(options));
+    std::vector<SolveResult> results = solve_all(entries, onePass, thread_count(options.threads));
 
     std::size_t best = deals.size();
     auto rank = [&](std::size_t i) { return std::make_tuple(results[i].moves.size(), results[i].nodes); };

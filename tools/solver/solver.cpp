@@ -15,37 +15,63 @@ std::uint64_t mix(std::uint64_t x) {
     return x ^ (x >> 31);
 }
 
+// Random words for the parts of a position (see Key).
 struct Zobrist {
-    std::uint64_t card[kColumnCapacity][kCards];
-    std::uint64_t hidden[kColumnCapacity + 1];
+    std::uint64_t onHidden[kColumns][kColumnCapacity][kCards];  // a run's lowest card on that column's face-down cards
+    std::uint64_t bottom[kCards];                               // the lowest card of a column without face-down cards
+    std::uint64_t guest[kCards][2];                             // which of its two guests lies on a card
+    std::uint64_t twinGuest[kCards][2];                         // the same, twins alike: b, b + 26 share row b
     Zobrist() {
         std::uint64_t s = 0x5eed0f7ab1e5ULL;
-        for (auto& row : card)
-            for (auto& z : row) z = mix(s++);
-        for (auto& z : hidden) z = mix(s++);
+        for (auto& column : onHidden)
+            for (auto& row : column)
+                for (auto& z : row) z = mix(s++);
+        for (auto& z : bottom) z = mix(s++);
+        for (auto& pair : guest)
+            for (auto& z : pair) z = mix(s++);
+        for (int card = 0; card < kCards; ++card)
+            for (int g = 0; g < 2; ++g) twinGuest[card][g] = guest[card % 26][g];
     }
 };
 const Zobrist kZobrist;
 
-bool from_pile(const Move& m) { return m.kind == MoveKind::WasteToColumn || m.kind == MoveKind::WasteToFoundation; }
+// Ranks, suits, the cards that may lie on a card in a column (its guests, the
+// other colour's next lower cards) and those it may lie on (its hosts), -1 for
+// none, by table: the search asks for them millions of times a second.
+struct CardTable {
+    std::uint8_t rank[kCards], suit[kCards];
+    std::int8_t guest[kCards][2], host[kCards][2];
+    CardTable() {
+        for (int card = 0; card < kCards; ++card) {
+            rank[card] = static_cast<std::uint8_t>(rank_of(card));
+            suit[card] = static_cast<std::uint8_t>(suit_of(card));
+            int guests = 0, hosts = 0;
+            guest[card][0] = guest[card][1] = host[card][0] = host[card][1] = -1;
+            for (int other = 0; other < kCards; ++other) {
+                if (fits_on(other, card)) guest[card][guests++] = static_cast<std::int8_t>(other);
+                if (fits_on(card, other)) host[card][hosts++] = static_cast<std::int8_t>(other);
+            }
+        }
+    }
+    bool is_guest(int card, int host) const { return guest[host][0] == card || guest[host][1] == card; }
+};
+const CardTable kCard;
 
-// Game moves of one search step: perhaps a run that empties a column, taps on
-// the pile, then the move itself.
-struct Step {
-    Step() = default;
-    Step(Move m, int drawn, int tapCount, int order)
-        : move(m),
-          drawnAfterTaps(static_cast<std::uint8_t>(drawn)),
-          taps(static_cast<std::uint8_t>(tapCount)),
-          score(static_cast<std::int16_t>(order)) {}
+bool plays_from_pile(const Move& m) { return m.kind == MoveKind::WasteToColumn || m.kind == MoveKind::WasteToFoundation; }
 
+// One game move of a search step, after its taps on the pile.
+struct Part {
     Move move;
-    std::uint8_t drawnAfterTaps = 0;  // for a drawn card: how many are drawn when it is on top
+    std::uint8_t drawn = 0;  // for a drawn card: how many are drawn once it is on top
     std::uint8_t taps = 0;
-    std::int16_t score = 0;           // higher is tried first
-    bool hasBefore = false;
-    Move before;                      // a move that only serves the one after it
-    std::uint8_t beforeDrawn = 0, beforeTaps = 0;
+};
+
+// The game moves tried as one search step: a move that only serves the ones
+// after it goes together with them. Its parts lie in the frame's list.
+struct Step {
+    std::uint32_t first = 0;
+    std::uint8_t count = 0;
+    std::int16_t score = 0;  // higher is tried first
 };
 
 // Positions seen, by a key of the columns and the pile's cards; with each key
@@ -139,57 +165,106 @@ private:
 
 struct Heights {
     int h[4] = {0, 0, 0, 0};
+    Heights() = default;
     explicit Heights(const Position& p) {
         for (int f = 0; f < kFoundations; ++f)
             if (p.foundationSize[f]) h[p.foundationSuit[f]] = p.foundationSize[f];
     }
-    bool takes(int card) const { return h[suit_of(card)] == rank_of(card); }
-    // Nothing the card could hold in a column is still off the foundations,
-    // nor anything those cards could hold: sending it home loses nothing.
+    bool takes(int card) const { return h[kCard.suit[card]] == kCard.rank[card]; }
+    // Safe: home are all the cards that could come to lie on this one in a
+    // column, or on those in turn (the other colour's below its rank, its own
+    // colour's two or more below it), and its own suit below it. An ace counts as
+    // home: nothing goes on one and a foundation always has room for it. A win
+    // that keeps the card out also wins with it home: drop every move of it and
+    // of those cards; no other card can lie on one of them, so every other move
+    // stays legal.
     bool safe(int card) const {
-        const int r = rank_of(card), s = suit_of(card);
+        const int r = kCard.rank[card], s = kCard.suit[card];
         if (r <= 1) return true;
         return h[s ^ 1] >= r && h[s ^ 3] >= r && h[s ^ 2] >= r - 1;
     }
 };
 
-// Safe cards at the ends of the columns go home; with one card drawn, safe
-// pile cards too, since any pile card can be drawn at any time.
-void send_safe_cards_home(Position& p, int cardsDrawn, bool recycling, std::vector<Move>& via) {
-    for (bool moved = true; moved;) {
-        moved = false;
-        const Heights heights(p);
-        for (int c = 0; c < kColumns && !moved; ++c) {
+// Taps that bring pile card `index` to the top with one card drawn, `drawn` of
+// `size` being drawn; -1 when it is out of reach.
+int taps_to_top(int drawn, int size, int index, bool recycling) {
+    if (index + 1 >= drawn) return index + 1 - drawn;
+    return recycling ? (size - drawn) + 1 + (index + 1) : -1;
+}
+
+// Each suit's next card, when it is safe.
+std::uint64_t safe_next_cards(const Position& p) {
+    const Heights heights(p);
+    std::uint64_t ready = 0;
+    for (int s = 0; s < 4; ++s)
+        if (heights.h[s] < 13 && heights.safe(s * 13 + heights.h[s])) ready |= 1ULL << (s * 13 + heights.h[s]);
+    return ready;
+}
+
+// What some moves changed.
+struct Changes {
+    unsigned columns = 0;  // bit c: column c
+    bool pile = false, foundations = false;
+
+    void add(const Move& m) {
+        switch (m.kind) {
+            case MoveKind::Draw: break;
+            case MoveKind::ColumnToFoundation: columns |= 1u << m.from; foundations = true; break;
+            case MoveKind::ColumnToColumn: columns |= 1u << m.from | 1u << m.to; break;
+            case MoveKind::WasteToFoundation: pile = foundations = true; break;
+            case MoveKind::WasteToColumn: pile = true; columns |= 1u << m.to; break;
+            case MoveKind::FoundationToColumn: columns |= 1u << m.to; foundations = true; break;
+        }
+    }
+};
+
+// Safe cards at the ends of the columns go home at once. With one card drawn
+// and recycling, safe pile cards too: any pile card can be drawn at any time,
+// where the others lie makes no difference. Drawn once only, just the top
+// card: the taps to reach another would pass cards by for good.
+// After a step with the changes `step` (when known) from a position whose safe
+// next cards are `ready` (~0: not known); `step` then takes the changes of the
+// cards sent home too.
+void send_safe_cards_home(Position& p, int cardsDrawn, bool recycling, std::uint32_t rules, std::vector<Move>& via,
+                          Changes* step = nullptr, std::uint64_t ready = ~0ULL) {
+    if (!(rules & kRuleSafeCardsHome)) return;
+    // A step that left the foundations alone, from a position that sent its
+    // safe cards home: only the columns it changed can hold one now, and the
+    // pile only when drawn once (a step can bring one to its top).
+    unsigned columns = 0x7F;
+    bool pile = true;
+    if (step && !step->foundations && ready != ~0ULL) {
+        columns = step->columns;
+        pile = !recycling;
+    } else {
+        ready = ~0ULL;
+    }
+    for (;; ready = ~0ULL, columns = 0x7F, pile = true) {
+        if (ready == ~0ULL) ready = safe_next_cards(p);
+        if (!ready) return;
+        Move m;
+        int taps = 0, at = -1;
+        for (unsigned rest = columns; rest && at < 0; rest &= rest - 1) {
+            const int c = std::countr_zero(rest);
             const Column& col = p.columns[c];
-            if (col.empty()) continue;
-            const int card = col.top();
-            if (!heights.takes(card) || !heights.safe(card)) continue;
-            const Move m{MoveKind::ColumnToFoundation, static_cast<std::uint8_t>(c),
-                         static_cast<std::uint8_t>(p.foundation_for(card)), 1};
-            apply(p, m, 1);
-            via.push_back(m);
-            moved = true;
+            if (col.empty() || !(ready >> col.top() & 1)) continue;
+            m = Move{MoveKind::ColumnToFoundation, static_cast<std::uint8_t>(c),
+                     static_cast<std::uint8_t>(p.foundation_for(col.top())), 1};
+            at = c;
         }
-        if (moved || cardsDrawn != 1) continue;
-        for (int i = 0; i < p.pileSize && !moved; ++i) {
-            const int card = p.pile[i];
-            if (!heights.takes(card) || !heights.safe(card)) continue;
-            // Taps to bring it on top: on through the stock, or round again.
-            int taps;
-            if (i + 1 > p.drawn) {
-                taps = i + 1 - p.drawn;
-            } else if (recycling) {
-                taps = (p.pileSize - p.drawn) + 1 + (i + 1);
-            } else {
-                continue;
-            }
-            for (int t = 0; t < taps; ++t) via.push_back(Move{});
+        for (int i = 0; i < p.pileSize && at < 0 && cardsDrawn == 1 && pile; ++i) {
+            if (!(ready >> p.pile[i] & 1)) continue;
+            taps = taps_to_top(p.drawn, p.pileSize, i, recycling);
+            if (taps < 0 || (!recycling && taps > 0)) continue;
+            m = Move{MoveKind::WasteToFoundation, 0, static_cast<std::uint8_t>(p.foundation_for(p.pile[i])), 1};
             p.drawn = static_cast<std::uint8_t>(i + 1);
-            const Move m{MoveKind::WasteToFoundation, 0, static_cast<std::uint8_t>(p.foundation_for(card)), 1};
-            apply(p, m, 1);
-            via.push_back(m);
-            moved = true;
+            at = i;
         }
+        if (at < 0) return;
+        for (int t = 0; t < taps; ++t) via.push_back(Move{});
+        apply(p, m, 1);
+        via.push_back(m);
+        if (step) step->add(m);
     }
 }
 
@@ -272,17 +347,76 @@ bool is_dead(const Position& p) {
     return stuck != 0;
 }
 
-// The columns (in any order) and the cards left in the pile; how many of them
-// are drawn is kept beside the key (SeenTable). Parts that a step left alone
-// keep the hashes of the parent's.
-struct Key {
-    std::array<std::uint64_t, kColumns> column{};
-    std::uint64_t pile = 0;
+// The key of a position: its columns as what lies on each card, the lowest card
+// of each column with how many face-down cards lie under it (a column's face-down
+// cards never change, so those tell them), and the cards left in the pile; how
+// many of those are drawn is kept beside the key (SeenTable). Columns without
+// face-down cards count in any order.
+//
+// With twins alike, two twins (cards of the same rank and colour) that both lie
+// face up in the columns count as holding their two runs either way round:
+// swapping those runs over changes nothing until one of the twins goes home, and
+// then a split brings the run it holds over to the other one first. Twins share
+// their two guests and never hold the same one, so when they share the words
+// for "holds its first guest" and "holds its second", the key cannot tell which
+// of them holds which.
+//
+// Keys are 64-bit sums of random words, so two positions share one by chance:
+// among n keys about n^2 / 2^65 pairs do. The table holds at most
+// kTableCapBytes / 16 / 2 = 2^22 keys (a search stops when it is full): a
+// shared key there about once in 2 million searches, and even then the
+// position taken for another one loses a win only if it alone led to one.
+class Key {
+public:
+    Key(const Position& p, bool twins) : guest_(twins ? kZobrist.twinGuest : kZobrist.guest) {
+        for (int c = 0; c < kColumns; ++c) {
+            column_[c] = of_column(p.columns[c], c);
+            sum_ ^= column_[c];
+        }
+        pile_ = of_pile(p);
+        sum_ ^= pile_;
+    }
 
-    static std::uint64_t of_column(const Column& col) {
-        std::uint64_t c = kZobrist.hidden[col.hidden];
-        for (int i = 0; i < col.size; ++i) c ^= kZobrist.card[i][col.cards[i]];
-        return mix(c);
+    // The key of `p`, which differs from `parent`'s position at most in the
+    // columns of the mask and in the pile when `pile`.
+    Key(const Key& parent, const Position& p, unsigned columns, bool pile) : Key(parent) {
+        for (; columns; columns &= columns - 1) {
+            const int c = std::countr_zero(columns);
+            sum_ ^= column_[c];
+            column_[c] = of_column(p.columns[c], c);
+            sum_ ^= column_[c];
+        }
+        if (pile) {
+            sum_ ^= pile_;
+            pile_ = of_pile(p);
+            sum_ ^= pile_;
+        }
+    }
+
+    std::uint64_t value() const { return mix(sum_); }
+
+    // value() of Key(*this, p, columns, pile), without making it.
+    std::uint64_t value_after(const Position& p, unsigned columns, bool pile) const {
+        std::uint64_t sum = sum_;
+        for (; columns; columns &= columns - 1) {
+            const int c = std::countr_zero(columns);
+            sum ^= column_[c] ^ of_column(p.columns[c], c);
+        }
+        if (pile) sum ^= pile_ ^ of_pile(p);
+        return mix(sum);
+    }
+
+private:
+    std::uint64_t of_column(const Column& col, int c) const {
+        if (col.empty()) return 0;
+        const int h = col.hidden;
+        std::uint64_t z = h ? kZobrist.onHidden[c][h][col.cards[h]] : kZobrist.bottom[col.cards[h]];
+        for (int i = h; i + 1 < col.size; ++i) {
+            const int card = col.cards[i];
+            const int second = kCard.suit[col.cards[i + 1]] >> 1;  // suits 0, 1 first; 2, 3 second
+            z ^= guest_[card][second];
+        }
+        return z;
     }
     static std::uint64_t of_pile(const Position& p) {
         std::uint64_t mask = 0;
@@ -290,84 +424,87 @@ struct Key {
         return mix(mask ^ 0xD1CE0000ULL);
     }
 
-    explicit Key(const Position& p) {
-        for (int c = 0; c < kColumns; ++c) column[c] = of_column(p.columns[c]);
-        pile = of_pile(p);
-    }
-    // A column changes only at its end, so within one step an equal length,
-    // face-down count and last card mean equal contents.
-    Key(const Key& parent, const Position& from, const Position& p) : Key(parent) {
-        for (int c = 0; c < kColumns; ++c) {
-            const Column& a = from.columns[c];
-            const Column& b = p.columns[c];
-            if (a.size != b.size || a.hidden != b.hidden || (b.size && a.top() != b.top()))
-                column[c] = of_column(b);
-        }
-        if (from.pileSize != p.pileSize) pile = of_pile(p);
-    }
-    std::uint64_t value() const {
-        std::uint64_t h = 0;
-        for (std::uint64_t c : column) h += c;  // a sum: the order of the columns does not count
-        return h ^ pile;
-    }
+    std::array<std::uint64_t, kColumns> column_{};
+    std::uint64_t pile_ = 0;
+    std::uint64_t sum_ = 0;  // of the columns, with the pile's word
+    const std::uint64_t (*guest_)[2];
 };
 
 struct Frame {
     Position pos;
-    Key key{Position{}};
+    Key key{Position{}, false};
     std::vector<Step> steps;
-    std::size_t next = 0;  // the step to try next; the one before leads to the next frame
+    std::vector<Part> parts;  // the steps' game moves
+    std::size_t next = 0;     // the step to try next; the one before leads to the next frame
     // Where each step leads, and whether that was new when the frame was made.
     std::vector<Position> kids;
-    std::vector<Key> kidKeys;
+    std::vector<std::uint64_t> kidKeys;
+    std::vector<std::uint8_t> kidChanges;  // the columns its step changed; bit 7: the pile
     std::vector<std::uint8_t> fresh;
 };
 
+// The steps tried from a position: every legal move except those the rules cut,
+// and a move that only serves others together with each run of moves it serves.
 class Generator {
 public:
-    Generator(const Position& p, int cardsDrawn, bool recycling)
-        : p_(p), k_(cardsDrawn), recycling_(recycling), heights_(p) {}
+    Generator(int cardsDrawn, bool recycling, std::uint32_t rules)
+        : k_(cardsDrawn), recycling_(recycling), rules_(rules) {}
 
-    void run(std::vector<Step>& out) {
-        out.clear();
+    void run(const Position& p, std::vector<Step>& steps, std::vector<Part>& parts) {
+        pp_ = &p;
+        heights_ = Heights(p);
+        if (pile_cards_chained() || uses(kRuleFoundationCardWithUse)) work_ = p;
+        steps_ = &steps;
+        parts_ = &parts;
+        steps.clear();
+        parts.clear();
         scan();
-        to_foundations(out);
-        between_columns(out);
-        from_pile_to_columns(out);
-        from_foundations(out);
+        to_foundations();
+        between_columns();
+        from_pile();
+        from_foundations();
         // Few steps: an insertion sort, stable, without the merge sort's buffer.
-        for (std::size_t i = 1; i < out.size(); ++i)
-            for (std::size_t j = i; j > 0 && out[j - 1].score < out[j].score; --j) std::swap(out[j - 1], out[j]);
+        for (std::size_t i = 1; i < steps.size(); ++i)
+            for (std::size_t j = i; j > 0 && steps[j - 1].score < steps[j].score; --j) std::swap(steps[j - 1], steps[j]);
     }
 
 private:
+    struct Reach {
+        std::uint8_t drawn, taps;
+    };
+
     void reach(int drawn, int taps) {
         if (drawn <= 0 || reached_[drawn]) return;
         reached_[drawn] = true;
+        const int card = pos().pile[drawn - 1];
+        reachable_ |= 1ULL << card;
+        reachOf_[card] = static_cast<std::int8_t>(reachCount_);
         reach_[reachCount_++] = {static_cast<std::uint8_t>(drawn), static_cast<std::uint8_t>(taps)};
-        reachable_ |= 1ULL << p_.pile[drawn - 1];
-        if (k_ > 1 && is_king(p_.pile[drawn - 1])) king_waiting_ = true;
     }
 
     void scan() {
-        std::fill(std::begin(columnOf_), std::end(columnOf_), -1);
         std::fill(std::begin(endOf_), std::end(endOf_), -1);
+        std::fill(std::begin(columnOf_), std::end(columnOf_), -1);
+        std::fill(std::begin(reached_), std::end(reached_), false);
+        firstEmpty_ = -1;
+        reachCount_ = 0;
+        reachable_ = pile_ = 0;
+        for (int i = 0; i < pos().pileSize; ++i) pile_ |= 1ULL << pos().pile[i];
         for (int c = 0; c < kColumns; ++c) {
-            const Column& col = p_.columns[c];
+            const Column& col = pos().columns[c];
             if (col.empty()) {
                 if (firstEmpty_ < 0) firstEmpty_ = c;
-                continue;
-            }
-            endOf_[col.top()] = static_cast<std::int8_t>(c);
-            for (int i = col.hidden; i < col.size; ++i) columnOf_[col.cards[i]] = static_cast<std::int8_t>(c);
-            if (col.hidden > 0) {
-                waiting_ |= 1ULL << col.cards[col.hidden];
-                if (is_king(col.cards[col.hidden])) king_waiting_ = true;
+            } else {
+                endOf_[col.top()] = static_cast<std::int8_t>(c);
+                for (int i = col.hidden; i < col.size; ++i) {
+                    columnOf_[col.cards[i]] = static_cast<std::int8_t>(c);
+                    rowOf_[col.cards[i]] = static_cast<std::int8_t>(i);
+                }
             }
         }
         // Which drawn cards taps can bring to the top, and at how many taps.
-        const int n = p_.pileSize;
-        int cur = p_.drawn, taps = 0;
+        const int n = pos().pileSize;
+        int cur = pos().drawn, taps = 0;
         reach(cur, 0);
         while (cur < n) {
             cur = std::min(cur + k_, n);
@@ -381,253 +518,331 @@ private:
                 reach(cur, ++taps);
             }
         }
-        // Taking a card out of the pile changes which cards taps reach when
-        // three are drawn; with one drawn any pile card can be played later,
-        // so it needs a place only to hold a card that needs one in turn.
-        if (k_ > 1) waiting_ |= reachable_;
-        auto close = [&](std::uint64_t base) {
-            std::uint64_t needs = 0;
-            for (int r = 0; r < 13; ++r)
-                for (int s = 0; s < 4; ++s) {
-                    const int card = s * 13 + r;
-                    if (!((base | reachable_) >> card & 1)) continue;
-                    // A card that can go home needs no place, unless it holds one that does.
-                    bool need = (base >> card & 1) && !heights_.takes(card);
-                    for (int gs = (s & 1) ^ 1; !need && r > 0 && gs < 4; gs += 2) need = needs >> (gs * 13 + r - 1) & 1;
-                    if (need) needs |= 1ULL << card;
-                }
-            return needs;
-        };
-        std::uint64_t needs = close(waiting_);
-        for (int s = 0; s < 4; ++s)
-            if ((reachable_ & needs) >> (s * 13 + 12) & 1) king_waiting_ = true;
-        // A column of one run waits for a place when a king could use the column.
-        if (king_waiting_) {
-            for (const Column& col : p_.columns)
-                if (col.size && col.hidden == 0 && !is_king(col.cards[0])) waiting_ |= 1ULL << col.cards[0];
-            needs = close(waiting_);
-        }
-        waiting_ = needs;
     }
 
-    // `guest` waits for a place (it would turn a card up or empty a column for a
-    // king by moving, or it can be drawn, or it holds such a card) and could go
-    // on a card in column `to`.
-    bool guest_available(int guest, int to) const { return (waiting_ >> guest & 1) && columnOf_[guest] != to; }
-    // Either card of the rank below and the other colour waits to go on `card`.
-    bool could_hold(int card, int exceptCard, int to) const {
-        if (is_ace(card)) return false;
-        const int r = rank_of(card) - 1;
-        for (int s = 0; s < 4; ++s) {
-            if (((s & 1) != 0) == is_red(card)) continue;
-            const int g = s * 13 + r;
-            if (g != exceptCard && guest_available(g, to)) return true;
-        }
-        return false;
+    bool uses(Rule rule) const { return (rules_ & rule) != 0; }
+    const Position& pos() const { return *pp_; }
+
+    static Part part(MoveKind kind, int from, int to, int count = 1, int drawn = 0, int taps = 0) {
+        return Part{Move{kind, static_cast<std::uint8_t>(from), static_cast<std::uint8_t>(to),
+                         static_cast<std::uint8_t>(count)},
+                    static_cast<std::uint8_t>(drawn), static_cast<std::uint8_t>(taps)};
+    }
+
+    void add(const Part* first, int count, std::initializer_list<Part> more, int score) {
+        steps_->push_back({static_cast<std::uint32_t>(parts_->size()),
+                           static_cast<std::uint8_t>(count + more.size()), static_cast<std::int16_t>(score)});
+        for (int i = 0; i < count; ++i) parts_->push_back(first[i]);
+        for (const Part& part : more) parts_->push_back(part);
+    }
+    void add(std::initializer_list<Part> parts, int score) { add(nullptr, 0, parts, score); }
+    void add_to_chain(std::initializer_list<Part> parts, int score) {
+        add(chain_.data(), static_cast<int>(chain_.size()), parts, score);
     }
 
     // The columns `card` may go to, in column order: those ending in one of its
-    // two hosts, and for a king with `intoEmpty` the first empty one.
+    // two hosts, and for a king with `intoEmpty` the first empty one (empty
+    // columns are all alike).
     int places(int card, bool intoEmpty, int (&out)[3]) const {
         int n = 0;
         if (is_king(card)) {
             if (intoEmpty && firstEmpty_ >= 0) out[n++] = firstEmpty_;
             return n;
         }
-        const int r = rank_of(card) + 1;
-        for (int hs = is_red(card) ? 0 : 1; hs < 4; hs += 2)
-            if (const int c = endOf_[hs * 13 + r]; c >= 0) out[n++] = c;
+        for (const int host : kCard.host[card])
+            if (const int c = endOf_[host]; c >= 0) out[n++] = c;
         if (n == 2 && out[0] > out[1]) std::swap(out[0], out[1]);
         return n;
     }
 
-    Move move(MoveKind kind, int from, int to, int count = 1) const {
-        return Move{kind, static_cast<std::uint8_t>(from), static_cast<std::uint8_t>(to),
-                    static_cast<std::uint8_t>(count)};
-    }
+    int foundation_top(int f) const { return pos().foundationSuit[f] * 13 + pos().foundationSize[f] - 1; }
 
-    void to_foundations(std::vector<Step>& out) const {
+    void to_foundations() {
         for (int c = 0; c < kColumns; ++c) {
-            const Column& col = p_.columns[c];
+            const Column& col = pos().columns[c];
             if (!col.empty() && heights_.takes(col.top()))
-                out.push_back({move(MoveKind::ColumnToFoundation, c, p_.foundation_for(col.top())), 0, 0, 1000});
+                add({part(MoveKind::ColumnToFoundation, c, pos().foundation_for(col.top()))}, 1000);
         }
         for (int i = 0; i < reachCount_; ++i) {
-            const int card = p_.pile[reach_[i].drawn - 1];
+            const int card = pos().pile[reach_[i].drawn - 1];
             if (heights_.takes(card))
-                out.push_back({move(MoveKind::WasteToFoundation, 0, p_.foundation_for(card)), reach_[i].drawn,
-                               reach_[i].taps, static_cast<std::int16_t>(900 - reach_[i].taps)});
+                add({part(MoveKind::WasteToFoundation, 0, pos().foundation_for(card), 1, reach_[i].drawn, reach_[i].taps)},
+                    900 - reach_[i].taps);
         }
     }
 
-    void between_columns(std::vector<Step>& out) const {
+    // Runs onto the ends of the columns, found from the two guests of each end.
+    void between_columns() {
         for (int s = 0; s < kColumns; ++s) {
-            const Column& col = p_.columns[s];
-            for (int i = col.hidden; i < col.size; ++i) {
-                const int head = col.cards[i];
-                const int count = col.size - i;
-                std::int16_t score;
-                if (i == col.hidden && col.hidden > 0) {
-                    score = static_cast<std::int16_t>(700 + col.hidden);  // turns a card up
-                } else if (i == 0) {
-                    // An empty column serves only a king, so a king moves in at
-                    // once; while a column is empty this can wait.
-                    if (is_king(head) || firstEmpty_ >= 0 || !king_waiting_) continue;
-                    int to[3];
-                    for (int j = 0, n = places(head, false, to); j < n; ++j)
-                        if (to[j] != s) kings_into(s, move(MoveKind::ColumnToColumn, s, to[j], count), out);
-                    continue;
+            // A king lies lowest in its run; at the bottom of its column it has
+            // nothing to gain by moving.
+            const Column& col = pos().columns[s];
+            if (firstEmpty_ >= 0 && col.hidden > 0 && is_king(col.cards[col.hidden]))
+                add({part(MoveKind::ColumnToColumn, s, firstEmpty_, col.size - col.hidden)}, 690 + col.hidden);
+        }
+        for (int t = 0; t < kColumns; ++t) {
+            const Column& target = pos().columns[t];
+            if (target.empty()) continue;
+            for (const int head : kCard.guest[target.top()]) {
+                if (head < 0 || columnOf_[head] < 0 || columnOf_[head] == t) continue;
+                const int s = columnOf_[head], i = rowOf_[head];
+                const Column& col = pos().columns[s];
+                const Part onto = part(MoveKind::ColumnToColumn, s, t, col.size - i);
+                if (i > col.hidden) {
+                    split_for_home(s, i, nullptr, 0, t);
+                    if (!uses(kRuleSplitOnlyForHome)) add({onto}, 100);
                 } else {
-                    // Splitting a run matters only when the card it uncovers
-                    // goes home (the card the run goes onto takes just what the
-                    // uncovered card would take), so it goes home at once.
-                    const int uncovered = col.cards[i - 1];
-                    if (!heights_.takes(uncovered)) continue;
-                    const Move home = move(MoveKind::ColumnToFoundation, s, p_.foundation_for(uncovered));
-                    int to[3];
-                    for (int j = 0, n = places(head, true, to); j < n; ++j) {
-                        if (to[j] == s) continue;
-                        Step step{home, 0, 0, 500};
-                        step.hasBefore = true;
-                        step.before = move(MoveKind::ColumnToColumn, s, to[j], count);
-                        out.push_back(step);
-                    }
-                    continue;
+                    // Turning a card up first; emptying a column next.
+                    add({onto}, i == 0 ? 300 : 700 + col.hidden);
                 }
-                if (is_king(head)) {
-                    if (firstEmpty_ >= 0)
-                        out.push_back({move(MoveKind::ColumnToColumn, s, firstEmpty_, count), 0, 0,
-                                       static_cast<std::int16_t>(score - 10)});
-                    continue;
-                }
-                int to[3];
-                for (int j = 0, n = places(head, false, to); j < n; ++j)
-                    if (to[j] != s) out.push_back({move(MoveKind::ColumnToColumn, s, to[j], count), 0, 0, score});
             }
         }
     }
 
-    // Each waiting king into column `emptied`, right after `emptying`.
-    void kings_into(int emptied, const Move& emptying, std::vector<Step>& out) const {
-        for (int c = 0; c < kColumns; ++c) {
-            const Column& col = p_.columns[c];
-            if (c == emptied || col.hidden == 0 || !is_king(col.cards[col.hidden])) continue;
-            // The king's run takes along the emptying run when that went onto it.
-            const int count = col.size - col.hidden + (emptying.to == c ? emptying.count : 0);
-            Step step{move(MoveKind::ColumnToColumn, c, emptied, count), 0, 0,
-                      static_cast<std::int16_t>(450 + col.hidden)};
-            step.hasBefore = true;
-            step.before = emptying;
-            out.push_back(step);
-        }
-        for (int i = 0; i < reachCount_; ++i) {
-            const int card = p_.pile[reach_[i].drawn - 1];
-            if (!is_king(card) || (k_ == 1 && !could_hold(card, -1, emptied))) continue;
-            Step step{move(MoveKind::WasteToColumn, 0, emptied), reach_[i].drawn, reach_[i].taps,
-                      static_cast<std::int16_t>(400 - reach_[i].taps)};
-            step.hasBefore = true;
-            step.before = emptying;
-            out.push_back(step);
-        }
+    // Part of a run can only go onto the twin of the card it uncovers (the card
+    // of the same rank and colour, the one other card that takes it). What lies
+    // on two twins can be swapped over at any time without changing anything
+    // else, and it only matters which one holds it when one of them goes home.
+    // So a win that splits the run here also wins by leaving it until a twin is
+    // about to go home, then moving it off that twin: a split with the card it
+    // uncovers going home at once, the one split the rule keeps. Twins alike
+    // in the table's keys need this step, whatever the rule: a split alone
+    // leads to a position with the key of the one it comes from.
+    void split_for_home(int s, int i, const Part* before = nullptr, int count = 0, int to = -1, int score = 500) {
+        const Column& col = pos().columns[s];
+        const int uncovered = col.cards[i - 1];
+        if (!heights_.takes(uncovered)) return;
+        const Part home = part(MoveKind::ColumnToFoundation, s, pos().foundation_for(uncovered));
+        int places[3], n = 1;
+        places[0] = to;
+        if (to < 0) n = this->places(col.cards[i], false, places);
+        for (int j = 0; j < n; ++j)
+            if (places[j] != s)
+                add(before, count, {part(MoveKind::ColumnToColumn, s, places[j], col.size - i), home}, score);
     }
 
-    void from_pile_to_columns(std::vector<Step>& out) const {
+    void from_pile() {
         for (int i = 0; i < reachCount_; ++i) {
-            const int card = p_.pile[reach_[i].drawn - 1];
-            const auto score = static_cast<std::int16_t>(600 - reach_[i].taps);
-            // With one card drawn every pile card stays within reach, so taking
-            // one out only matters when a card is waiting to go on it.
+            const Reach r = reach_[i];
+            const int card = pos().pile[r.drawn - 1];
             int to[3];
             for (int j = 0, n = places(card, true, to); j < n; ++j) {
-                const int d = to[j];
-                const Move m = move(MoveKind::WasteToColumn, 0, d);
-                if (k_ > 1)
-                    out.push_back({m, reach_[i].drawn, reach_[i].taps, score});
+                const Part out = part(MoveKind::WasteToColumn, 0, to[j], 1, r.drawn, r.taps);
+                if (pile_cards_chained())
+                    put_out(0, out, card, 400);
                 else
-                    guests_onto(card, d, m, reach_[i].drawn, reach_[i].taps, 400 - reach_[i].taps, out);
+                    add({out}, 600 - r.taps);
             }
         }
     }
 
-    // A card comes back from a foundation only to hold a card waiting for a place.
-    void from_foundations(std::vector<Step>& out) const {
+    void from_foundations() {
         for (int f = 0; f < kFoundations; ++f) {
-            if (p_.foundationSize[f] < 2) continue;
-            const int card = p_.foundationSuit[f] * 13 + p_.foundationSize[f] - 1;
-            if (heights_.safe(card)) continue;  // it would go straight back
+            if (pos().foundationSize[f] == 0) continue;
+            const int card = foundation_top(f);
+            if (uses(kRuleSafeCardsHome) && heights_.safe(card)) continue;  // it would go straight back
             int to[3];
-            for (int j = 0, n = places(card, true, to); j < n; ++j)
-                guests_onto(card, to[j], move(MoveKind::FoundationToColumn, f, to[j]), 0, 0, 0, out);
-        }
-    }
-
-    // `first` puts `host` at the end of column `to`, only so that a card waiting
-    // for a place can go on it: each such card goes on it at once.
-    void guests_onto(int host, int to, const Move& first, int firstDrawn, int firstTaps, int bonus,
-                     std::vector<Step>& out) const {
-        if (is_ace(host)) return;
-        bool alone = false;
-        for (int gs = 0; gs < 4; ++gs) {
-            if (((gs & 1) != 0) == is_red(host)) continue;
-            const int guest = gs * 13 + rank_of(host) - 1;
-            if (!guest_available(guest, to)) continue;
-            Step step;
-            if (columnOf_[guest] >= 0) {
-                const Column& col = p_.columns[columnOf_[guest]];
-                int at = col.hidden;
-                while (col.cards[at] != guest) ++at;
-                step = Step{move(MoveKind::ColumnToColumn, columnOf_[guest], to, col.size - at), 0, 0,
-                            200 + bonus + col.hidden};
-            } else {
-                if (from_pile(first)) {
-                    // A second card from the pile: its taps would count from the
-                    // first one's place; `first` goes alone and the guest follows.
-                    if (!alone) out.push_back({first, firstDrawn, firstTaps, 150 + bonus});
-                    alone = true;
-                    continue;
-                }
-                int r = 0;
-                while (p_.pile[reach_[r].drawn - 1] != guest) ++r;
-                step = Step{move(MoveKind::WasteToColumn, 0, to), reach_[r].drawn, reach_[r].taps,
-                            150 + bonus - reach_[r].taps};
+            for (int j = 0, n = places(card, true, to); j < n; ++j) {
+                const Part out = part(MoveKind::FoundationToColumn, f, to[j]);
+                if (uses(kRuleFoundationCardWithUse))
+                    put_out(0, out, card, 50);
+                else
+                    add({out}, 50);
             }
-            step.hasBefore = true;
-            step.before = first;
-            step.beforeDrawn = static_cast<std::uint8_t>(firstDrawn);
-            step.beforeTaps = static_cast<std::uint8_t>(firstTaps);
-            out.push_back(step);
         }
     }
 
-    struct Reach {
-        std::uint8_t drawn, taps;
-    };
+    // With one card drawn and recycling, any pile card can be drawn at any time,
+    // whatever else lies in the pile: taking one out only matters to the card
+    // that then goes onto it. A win that plays a pile card to a column earlier
+    // also wins by playing it just before that card comes (or by sending it home
+    // from the pile if none comes). So a pile card goes out only together with
+    // a move that uses it.
+    bool pile_cards_chained() const { return k_ == 1 && recycling_ && uses(kRulePileCardWithGuest); }
 
-    const Position& p_;
+    // A card that comes back from its foundation matters only to what that lets
+    // happen: a card going onto it, or the card under it coming off the
+    // foundation too. Nothing else needs it off the foundation (the next card of
+    // its suit cannot go home while it is out), so a win that brings it back
+    // earlier also wins by bringing it back just before that. So it comes back
+    // only together with a move that uses it, like a pile card.
+    //
+    // `out` puts `card` (from the pile or from its foundation) at the end of a
+    // column only for a move that uses it: the steps made of the moves put out
+    // so far (the chain), `out` and each such move. `s` is where the chain
+    // leads, after `taps` taps.
+    void put_out(int taps, const Part& out, int card, int score) {
+        if (!may_be_used(card, out.move.kind == MoveKind::FoundationToColumn)) return;
+        const int drawn = put(out);
+        chain_.push_back(out);
+        uses_of(taps + out.taps, card, out.move.to, out.move.kind == MoveKind::FoundationToColumn, score);
+        chain_.pop_back();
+        take_back(out, drawn);
+    }
+
+    // False when nothing could use `card` put out: no guest of it lies face up,
+    // in the pile or home, and (off its foundation) the card under it there has
+    // no column to go to. The guests from the position's own maps, so it errs
+    // towards true.
+    bool may_be_used(int card, bool offFoundation) const {
+        for (const int guest : kCard.guest[card]) {
+            if (guest < 0) continue;
+            if (columnOf_[guest] >= 0 || (pile_ >> guest & 1) || heights_.h[kCard.suit[guest]] > kCard.rank[guest])
+                return true;
+        }
+        if (!offFoundation || !uses(kRuleFoundationCardWithUse) || kCard.rank[card] == 0) return false;
+        const int below = card - 1;
+        if (uses(kRuleSafeCardsHome) && Heights(work_).safe(below)) return false;
+        int hosts[kColumns];
+        return hosts_in(work_, below, hosts) > 0;
+    }
+
+    // A chain's move on work_: one card from a foundation or the pile onto the
+    // end of a column; the drawn count it found is what take_back needs.
+    int put(const Part& out) {
+        const int drawn = work_.drawn;
+        if (out.move.kind == MoveKind::WasteToColumn) work_.drawn = out.drawn;
+        apply(work_, out.move, k_);
+        return drawn;
+    }
+    void take_back(const Part& out, int drawn) {
+        Column& col = work_.columns[out.move.to];
+        const int card = col.cards[--col.size];
+        if (out.move.kind == MoveKind::FoundationToColumn) {
+            work_.foundationSuit[out.move.from] = kCard.suit[card];
+            ++work_.foundationSize[out.move.from];
+        } else {
+            for (int i = work_.pileSize; i >= out.drawn; --i) work_.pile[i] = work_.pile[i - 1];
+            work_.pile[out.drawn - 1] = static_cast<Card>(card);
+            ++work_.pileSize;
+        }
+        work_.drawn = static_cast<std::uint8_t>(drawn);
+    }
+
+    // The steps that go on from the chain with a move that uses `card` (just off
+    // its foundation when `offFoundation`): a run that turns a card up or
+    // empties a column, a split with the card it uncovers going home (a split
+    // alone only swaps runs between twins), a pile card, a foundation card (the
+    // cards above it on its foundation coming off first, each onto a column),
+    // or the card under `card` on its foundation coming off. A pile card put
+    // out this way (when pile cards are chained) or a foundation card (when
+    // they are) needs a use in turn.
+    void uses_of(int taps, int card, int to, bool offFoundation, int score) {
+        const Position& s = work_;
+        const bool foundationsChained = uses(kRuleFoundationCardWithUse);
+        const Heights heights(s);
+        const int here = score - taps;
+        if (offFoundation && foundationsChained) {
+            const int f = s.foundation_of_suit(kCard.suit[card]);
+            const int below = f < 0 ? -1 : s.foundationSuit[f] * 13 + s.foundationSize[f] - 1;
+            if (below >= 0 && !(uses(kRuleSafeCardsHome) && heights.safe(below))) {
+                int hosts[kColumns];
+                for (int j = 0, n = hosts_in(s, below, hosts); j < n; ++j)
+                    put_out(taps, part(MoveKind::FoundationToColumn, f, hosts[j]), below, score);
+            }
+        }
+        // Chains only put cards out onto the ends of columns, so the guests lie
+        // where they lay in the position: face up in a column, in the pile, home.
+        for (const int guest : kCard.guest[card]) {
+            if (guest < 0) continue;  // an ace has none
+            if (const int c = columnOf_[guest]; c >= 0 && c != to) {
+                const Column& col = s.columns[c];
+                const int i = rowOf_[guest];
+                const Part onto = part(MoveKind::ColumnToColumn, c, to, col.size - i);
+                if (i == col.hidden) {
+                    add_to_chain({onto}, here + col.hidden);
+                } else if (heights.takes(col.cards[i - 1])) {
+                    const int home = s.foundation_for(col.cards[i - 1]);
+                    add_to_chain({onto, part(MoveKind::ColumnToFoundation, c, home)}, here);
+                }
+            }
+            if (pile_cards_chained()) {
+                for (int i = 0; i < s.pileSize && (pile_ >> guest & 1); ++i) {
+                    if (s.pile[i] != guest) continue;
+                    put_out(taps, part(MoveKind::WasteToColumn, 0, to, 1, i + 1, taps_to_top(s.drawn, s.pileSize, i, true)),
+                            guest, score);
+                    break;
+                }
+            } else if (reachable_ >> guest & 1) {
+                // No pile card came out in the chain: the pile is the position's.
+                const Reach r = reach_[reachOf_[guest]];
+                add_to_chain({part(MoveKind::WasteToColumn, 0, to, 1, r.drawn, r.taps)}, here - r.taps);
+            }
+            const int height = heights.h[kCard.suit[guest]];
+            if (height <= kCard.rank[guest]) continue;  // not home
+            const int f = s.foundation_of_suit(kCard.suit[guest]);
+            if (!foundationsChained) {
+                if (height == kCard.rank[guest] + 1) add_to_chain({part(MoveKind::FoundationToColumn, f, to)}, here - 100);
+            } else if (!(uses(kRuleSafeCardsHome) && heights.safe(s.foundationSuit[f] * 13 + height - 1))) {
+                // Safe cards stay home, and the cards under a safe card are safe.
+                unbury(taps, f, height - 1 - kCard.rank[guest], guest, to, score);
+            }
+        }
+    }
+
+    // The `depth` cards above `guest` on foundation `f` come off, each onto a
+    // column, and then `guest` goes onto the end of column `to`.
+    void unbury(int taps, int f, int depth, int guest, int to, int score) {
+        if (depth == 0) {
+            put_out(taps, part(MoveKind::FoundationToColumn, f, to), guest, score);
+            return;
+        }
+        const int top = work_.foundationSuit[f] * 13 + work_.foundationSize[f] - 1;
+        int hosts[kColumns];
+        for (int j = 0, n = hosts_in(work_, top, hosts); j < n; ++j) {
+            const Part off = part(MoveKind::FoundationToColumn, f, hosts[j]);
+            const int drawn = put(off);
+            chain_.push_back(off);
+            unbury(taps, f, depth - 1, guest, to, score);
+            chain_.pop_back();
+            take_back(off, drawn);
+        }
+    }
+
+    // The columns of `s` that `card` may go to: those ending in one of its
+    // hosts, or for a king the first empty one.
+    static int hosts_in(const Position& s, int card, int (&out)[kColumns]) {
+        int n = 0;
+        for (int c = 0; c < kColumns; ++c) {
+            const Column& col = s.columns[c];
+            if (col.empty() ? is_king(card) : kCard.host[card][0] == col.top() || kCard.host[card][1] == col.top()) {
+                out[n++] = c;
+                if (col.empty()) break;  // empty columns are all alike
+            }
+        }
+        return n;
+    }
+
     const int k_;
     const bool recycling_;
-    const Heights heights_;
+    const std::uint32_t rules_;
+    const Position* pp_ = nullptr;  // the position of this run
+    Heights heights_;
+    std::vector<Step>* steps_ = nullptr;
+    std::vector<Part>* parts_ = nullptr;
+    std::vector<Part> chain_;  // the moves put out so far, each only for the next
+    Position work_;            // where they lead
     int firstEmpty_ = -1;
-    bool king_waiting_ = false;    // a king could move into an empty column
-    std::uint64_t waiting_ = 0;     // cards that would gain by a new place in a column
-    std::uint64_t reachable_ = 0;   // pile cards taps can bring to the top
-    std::int8_t columnOf_[kCards] = {};
-    std::int8_t endOf_[kCards] = {};  // the column a card ends, or -1
+    std::int8_t endOf_[kCards] = {};     // the column a card ends, or -1
+    std::int8_t columnOf_[kCards] = {};  // the column of a face-up card, or -1
+    std::int8_t rowOf_[kCards] = {};     // and its place in it
     bool reached_[kCards + 1] = {};
     Reach reach_[kCards];
     int reachCount_ = 0;
+    std::uint64_t reachable_ = 0;      // pile cards taps bring to the top
+    std::int8_t reachOf_[kCards] = {};  // and their place in reach_
+    std::uint64_t pile_ = 0;           // the pile's cards
 };
 
-void apply_one(Position& p, const Move& m, int drawnAfterTaps, int taps, int cardsDrawn, std::vector<Move>& via) {
-    for (int t = 0; t < taps; ++t) via.push_back(Move{});
-    if (from_pile(m)) p.drawn = static_cast<std::uint8_t>(drawnAfterTaps);  // where the taps leave the pile
-    apply(p, m, cardsDrawn);
-    via.push_back(m);
+void apply_part(Position& p, const Part& part, int cardsDrawn, std::vector<Move>& via) {
+    for (int t = 0; t < part.taps; ++t) via.push_back(Move{});
+    if (plays_from_pile(part.move)) p.drawn = part.drawn;  // where the taps leave the pile
+    apply(p, part.move, cardsDrawn);
+    via.push_back(part.move);
 }
 
-void apply_step(Position& p, const Step& step, int cardsDrawn, std::vector<Move>& via) {
-    if (step.hasBefore) apply_one(p, step.before, step.beforeDrawn, step.beforeTaps, cardsDrawn, via);
-    apply_one(p, step.move, step.drawnAfterTaps, step.taps, cardsDrawn, via);
+void apply_step(Position& p, const Frame& f, const Step& step, int cardsDrawn, std::vector<Move>& via) {
+    for (std::uint32_t i = step.first; i < step.first + step.count; ++i) apply_part(p, f.parts[i], cardsDrawn, via);
 }
 
 }  // namespace
@@ -641,12 +856,25 @@ const char* to_string(Answer answer) {
     return "?";
 }
 
+const char* to_string(Rule rule) {
+    switch (rule) {
+        case kRuleSafeCardsHome: return "safe cards home";
+        case kRuleDeadStart: return "dead start";
+        case kRuleSplitOnlyForHome: return "split only for home";
+        case kRulePileCardWithGuest: return "pile card with a guest";
+        case kRuleTwinsAlike: return "twins alike";
+        case kRuleFoundationCardWithUse: return "foundation card with a use";
+    }
+    return "?";
+}
+
 SolveResult solve(const Position& start, const SolverOptions& options) {
     using Clock = std::chrono::steady_clock;
     const auto began = Clock::now();
     const int k = options.cardsDrawn == 3 ? 3 : 1;
     SolveResult result;
     SeenTable seen(options.maxTableBytes, k, options.recycle);
+    const bool twins = (options.rules & kRuleTwinsAlike) != 0;
 
     auto seconds = [&] { return std::chrono::duration<double>(Clock::now() - began).count(); };
     auto done = [&](Answer answer) {
@@ -659,10 +887,10 @@ SolveResult solve(const Position& start, const SolverOptions& options) {
 
     std::vector<Frame> frames(1);
     frames[0].pos = start;
-    send_safe_cards_home(frames[0].pos, k, options.recycle, result.moves);
+    send_safe_cards_home(frames[0].pos, k, options.recycle, options.rules, result.moves);
     if (finish_if_open(frames[0].pos, result.moves)) return done(Answer::Winnable);
-    if (is_dead(frames[0].pos)) return done(Answer::NotWinnable);
-    frames[0].key = Key(frames[0].pos);
+    if ((options.rules & kRuleDeadStart) && is_dead(frames[0].pos)) return done(Answer::NotWinnable);
+    frames[0].key = Key(frames[0].pos, twins);
     seen.visit(frames[0].key.value(), frames[0].pos);
     result.nodes = 1;
 
@@ -670,8 +898,8 @@ SolveResult solve(const Position& start, const SolverOptions& options) {
     auto collect = [&](std::size_t last) {
         for (std::size_t i = 0; i <= last; ++i) {
             Position p = frames[i].pos;
-            apply_step(p, frames[i].steps[frames[i].next - 1], k, result.moves);
-            send_safe_cards_home(p, k, options.recycle, result.moves);
+            apply_step(p, frames[i], frames[i].steps[frames[i].next - 1], k, result.moves);
+            send_safe_cards_home(p, k, options.recycle, options.rules, result.moves);
             if (i == last) finish_if_open(p, result.moves);
         }
     };
@@ -679,27 +907,34 @@ SolveResult solve(const Position& start, const SolverOptions& options) {
     // once: most lookups miss the cache, and asked together they overlap.
     // True when a step wins; it is then the frame's last step taken.
     std::vector<Move> scratch;
+    Generator generator(k, options.recycle, options.rules);
     auto expand = [&](Frame& f) {
-        Generator(f.pos, k, options.recycle).run(f.steps);
+        generator.run(f.pos, f.steps, f.parts);
+        const std::uint64_t ready = safe_next_cards(f.pos);
         f.next = 0;
         const std::size_t n = f.steps.size();
         f.kids.resize(n);
-        f.kidKeys.resize(n, f.key);
+        f.kidKeys.resize(n);
+        f.kidChanges.resize(n);
         f.fresh.resize(n);
         for (std::size_t i = 0; i < n; ++i) {
             Position& kid = f.kids[i];
             kid = f.pos;
             scratch.clear();
-            apply_step(kid, f.steps[i], k, scratch);
-            send_safe_cards_home(kid, k, options.recycle, scratch);
+            const Step& step = f.steps[i];
+            apply_step(kid, f, step, k, scratch);
+            Changes changes;
+            for (std::uint32_t j = step.first; j < step.first + step.count; ++j) changes.add(f.parts[j].move);
+            send_safe_cards_home(kid, k, options.recycle, options.rules, scratch, &changes, ready);
             if (finish_if_open(kid, scratch)) {
                 f.next = i + 1;
                 return true;
             }
-            f.kidKeys[i] = Key(f.key, f.pos, kid);
-            seen.prefetch(f.kidKeys[i].value());
+            f.kidKeys[i] = f.key.value_after(kid, changes.columns, changes.pile);
+            f.kidChanges[i] = static_cast<std::uint8_t>(changes.columns | (changes.pile ? 0x80 : 0));
+            seen.prefetch(f.kidKeys[i]);
         }
-        for (std::size_t i = 0; i < n; ++i) f.fresh[i] = seen.visit(f.kidKeys[i].value(), f.kids[i]);
+        for (std::size_t i = 0; i < n; ++i) f.fresh[i] = seen.visit(f.kidKeys[i], f.kids[i]);
         return false;
     };
 
@@ -726,7 +961,8 @@ SolveResult solve(const Position& start, const SolverOptions& options) {
         Frame& parent = frames[depth];
         Frame& child = frames[depth + 1];
         child.pos = parent.kids[i];
-        child.key = parent.kidKeys[i];
+        const std::uint8_t changes = parent.kidChanges[i];
+        child.key = Key(parent.key, child.pos, changes & 0x7F, (changes & 0x80) != 0);
         ++depth;
         if (expand(child)) {
             collect(depth);

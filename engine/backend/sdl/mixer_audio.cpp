@@ -3,21 +3,41 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_mixer.h>
 
+#if defined(QUILLMERE_HAS_ALSA)
+#include <alsa/asoundlib.h>
+#endif
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 
 namespace engine {
 
-MixerAudio::~MixerAudio() { close(); }
+namespace {
+
+#if defined(QUILLMERE_HAS_ALSA)
+void quiet_alsa(const char*, int, const char*, int, const char*, ...) {}
+#endif
+
+}  // namespace
+
+MixerAudio::~MixerAudio() {
+    close();
+    if (subsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
 
 bool MixerAudio::open() {
     if (open_) return true;
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return false;
+#if defined(QUILLMERE_HAS_ALSA)
+    snd_lib_error_set_handler(quiet_alsa);
+#endif
+    if (!subsystem_) {
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+        subsystem_ = true;
     }
+    // Without a device the subsystem stays until the end: letting it go waits for SDL's
+    // device-watching thread to wake, a tenth of a second that would fall on the start-up.
+    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) return false;
     Mix_AllocateChannels(16);
     Mix_QuerySpec(&rate_, &format_, &channels_);
     open_ = true;
@@ -32,6 +52,7 @@ void MixerAudio::close() {
     sources_.clear();
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    subsystem_ = false;
     open_ = false;
 }
 

@@ -16,7 +16,8 @@ namespace engine {
 class MixerAudio : public AudioBackend {
 public:
     ~MixerAudio() override;
-    // Opens the audio device; false (and stays silent) when there is none.
+    // Opens the audio device; false (and stays silent) when there is none. ALSA's own
+    // complaints about a missing card are kept off stderr.
     bool open();
     void close();
     bool is_open() const { return open_; }
@@ -38,6 +39,7 @@ private:
     int start(const AudioClip& clip, float volume, bool loop);
 
     bool open_ = false;
+    bool subsystem_ = false;  // SDL's audio is up (it may be without a device)
     int rate_ = 0, channels_ = 0;
     std::uint16_t format_ = 0;
     std::map<const AudioClip*, std::unique_ptr<Chunk>> chunks_;

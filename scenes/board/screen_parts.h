@@ -1,0 +1,87 @@
+#pragma once
+// Parts that the board's pop-ups share: the dimming backdrop, the panel with its title and
+// close button, caption buttons and the screens' colours.
+#include <functional>
+#include <string>
+
+#include "core/art/core_art.h"
+#include "core/ui_build.h"
+
+namespace screen_parts {
+
+inline const engine::Color kText = engine::Color::rgb(250, 246, 232);
+inline const engine::Color kDark = engine::Color::rgb(40, 30, 10);
+inline const engine::Color kGold = engine::Color::rgb(242, 192, 74);
+
+// Longer translations shrink to fit. A title's place has room for the line its trailing break adds.
+inline const ui::TextStyle kTitle{.size = 44, .color = kText, .weight = engine::FontStyle::Bold, .shrink = true};
+inline const ui::TextStyle kBody{.size = 30, .color = kText, .shrink = true};
+inline const ui::TextStyle kCaption{.size = 28, .color = kDark, .weight = engine::FontStyle::Bold, .shrink = true};
+
+// A full-screen image that dims the board under a pop-up; it starts hidden and clear.
+inline engine::Object* Backdrop(engine::World& w, engine::Object* canvas, const std::string& name) {
+    engine::Object* bg = ui::Stretch(w, canvas, name);
+    ui::Fill(bg, {0, 0, 0, 0}, true);
+    bg->set_active(false);
+    return bg;
+}
+
+// A gold button with a caption label; `onClick` nullptr leaves it unbound.
+inline engine::Object* CaptionButton(engine::World& w, engine::Object* parent, const std::string& name,
+                                     engine::Vec2 anchor, engine::Vec2 at, const std::string& caption, int label,
+                                     engine::Text** captionOut = nullptr, engine::Vec2 size = {280, 80},
+                                     std::function<void()> onClick = nullptr) {
+    engine::Object* o = ui::Rect(w, parent, name, anchor, at, size);
+    engine::Button* b = ui::PictureButton(o, core_art::kButton, nullptr);
+    if (onClick) b->add_listener(std::move(onClick));
+    auto* t = ui::Label(w, o, "Caption", {0.5f, 0.5f}, {0, 0}, {size.x - 10, size.y - 8}, caption, label, kCaption);
+    if (captionOut) *captionOut = t;
+    return o;
+}
+
+// A pop-up that covers the screen and holds a centred panel of `size` with a title at its top
+// and a close button in its top-right corner. Returns the panel; the pop-up is *popUpOut.
+inline engine::Object* TitledPanel(engine::World& w, engine::Object* canvas, const std::string& name,
+                                   engine::Vec2 size, const std::string& title, int titleLabel,
+                                   std::function<void()> close, engine::Object** popUpOut,
+                                   engine::Text** titleOut = nullptr) {
+    engine::Object* popUp = ui::Stretch(w, canvas, name);
+    engine::Object* panel = ui::Rect(w, popUp, "Panel", {0.5f, 0.5f}, {0, 0}, size);
+    ui::Picture(panel, core_art::kPanel, true);
+    engine::Text* t = ui::Label(w, panel, "Title", {0.5f, 1}, {0, -55}, {size.x - 180, 110}, title, titleLabel, kTitle);
+    if (titleOut) *titleOut = t;
+    engine::Object* closeBtn = ui::Rect(w, panel, "CloseBtn", {1, 1}, {-55, -55}, {72, 72});
+    ui::PictureButton(closeBtn, core_art::kClose, std::move(close));
+    *popUpOut = popUp;
+    return panel;
+}
+
+// A framed panel centred on `popUp`, for the pop-ups laid out around their centre.
+inline engine::Object* Panel(engine::World& w, engine::Object* popUp, engine::Vec2 size) {
+    engine::Object* panel = ui::Rect(w, popUp, "Panel", {0.5f, 0.5f}, {0, 0}, size);
+    ui::Picture(panel, core_art::kPopUp, true);
+    return panel;
+}
+
+// A pop-up as the hub slides it: its backdrop and the full-screen object that slides (both
+// hidden until shown, and kept in the hub's fields), with the framed panel and its title on it.
+// Returns the panel.
+inline engine::Object* MakePopUp(engine::World& w, engine::Object* canvas, engine::Object*& popUp, const char* name,
+                                 engine::Object*& backdrop, const char* backdropName, engine::Vec2 size, float titleY,
+                                 const char* title, int titleLabel, const ui::TextStyle& titleStyle = kTitle) {
+    backdrop = Backdrop(w, canvas, backdropName);
+    popUp = ui::Stretch(w, canvas, name);
+    engine::Object* panel = Panel(w, popUp, size);
+    ui::Label(w, panel, "Title", {0.5f, 0.5f}, {0, titleY}, {size.x - 100, 110}, title, titleLabel, titleStyle);
+    popUp->set_active(false);
+    return panel;
+}
+
+// The red cross in a panel's upper-right corner.
+inline engine::Object* CloseCross(engine::World& w, engine::Object* panel, std::function<void()> click) {
+    engine::Object* close = ui::Rect(w, panel, "CloseBtn", {1, 1}, {-46, -46}, {64, 64});
+    ui::PictureButton(close, core_art::kClose, std::move(click));
+    return close;
+}
+
+}  // namespace screen_parts
