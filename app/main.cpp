@@ -87,7 +87,7 @@ int main(int argc, char** argv) {
     std::string error;
     auto parsed = app::parse_options(std::vector<std::string>(argv + 1, argv + argc), &error);
     if (!parsed) {
-        std::fprintf(stderr, "quillmere: %s\n%s", error.c_str(), app::usage());
+        std::fprintf(stderr, "quillmere: %s (--help lists the options)\n", error.c_str());
         return 2;
     }
     const app::Options& o = *parsed;

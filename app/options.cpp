@@ -75,7 +75,8 @@ std::optional<Options> parse_options(const std::vector<std::string>& args, std::
         } else if (a == "--screenshot") {
             if (!value(o.screenshot)) return fail("--screenshot needs a file");
         } else if (a == "--prefs") {
-            if (!value(o.prefs)) return fail("--prefs needs a path");
+            // An empty path would mean the player's own store: a mistake, not a choice.
+            if (!value(o.prefs) || o.prefs.empty()) return fail("--prefs needs a path");
         } else if (a == "--language") {
             if (!value(o.language)) return fail("--language needs a name");
         } else if (a == "--settings") {

@@ -13,14 +13,15 @@
 void CoreBoard::PauseGame() {
     gamePaused = true;
     if (auto* menu = object().get_component<CorePauseMenu>()) menu->BuildTargetPauseMenu();
-    // A slide-out still under way would hide the panel under this slide-in: it gives way.
-    if (hideRoutine_.running()) {
-        hideRoutine_.stop();
-        hideFade_.stop();
-        hideMove_.stop();
-        if (hideHoldsFlag_) movingAnimation = false;
-        hideHoldsFlag_ = false;
+    // Slide-outs still under way would hide the panel under this slide-in: they all give way.
+    for (const std::shared_ptr<SlideOut>& slide : slideOuts_) {
+        if (!slide->routine.running()) continue;
+        slide->routine.stop();
+        slide->fade.stop();
+        slide->move.stop();
+        if (slide->holdsFlag) movingAnimation = false;
     }
+    slideOuts_.clear();
     start_routine(DisplayPauseMenu());
 }
 
@@ -40,20 +41,23 @@ engine::Routine CoreBoard::DisplayPauseMenu() {
 void CoreBoard::ClosePauseMenu(bool withSound) {
     if (withSound) PlaySound("close");
     gamePaused = false;
-    hideRoutine_ = start_routine(HidePauseMenu());
+    std::erase_if(slideOuts_, [](const std::shared_ptr<SlideOut>& s) { return !s->routine.running(); });
+    auto slide = std::make_shared<SlideOut>();
+    slideOuts_.push_back(slide);
+    slide->routine = start_routine(HidePauseMenu(slide));
 }
 
-engine::Routine CoreBoard::HidePauseMenu() {
+engine::Routine CoreBoard::HidePauseMenu(std::shared_ptr<SlideOut> slide) {
     while (movingAnimation) co_await engine::end_of_frame();
     movingAnimation = true;
-    hideHoldsFlag_ = true;
-    if (pauseBG) hideFade_ = start_routine(CoreStaticMove::ChangeObjectOpacity(pauseBG, false, 0.0f, 0.7f));
+    slide->holdsFlag = true;
+    if (pauseBG) slide->fade = start_routine(CoreStaticMove::ChangeObjectOpacity(pauseBG, false, 0.0f, 0.7f));
     if (pauseBody)
-        hideMove_ = start_routine(CoreStaticMove::MoveObjectFromAToB(pauseBody, {-800, 0}, LeaveWithBounce, 0.4f));
+        slide->move = start_routine(CoreStaticMove::MoveObjectFromAToB(pauseBody, {-800, 0}, LeaveWithBounce, 0.4f));
     co_await engine::seconds(0.7);
     if (pauseContainer) pauseContainer->set_active(false);
     movingAnimation = false;
-    hideHoldsFlag_ = false;
+    slide->holdsFlag = false;
 }
 
 engine::Routine CoreBoard::DisplayStars(int stars) {

@@ -1,6 +1,7 @@
 #pragma once
 // The board overlay on "CoreCanvas": the pause flag, the options panel's slides, the win
 // stars and the fireworks.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -37,12 +38,16 @@ public:
 
 private:
     engine::Routine DisplayPauseMenu();
-    engine::Routine HidePauseMenu();
+    // A slide-out of the options panel and its tweens; every one still running is stopped when
+    // the panel is reopened meanwhile (a double tap on close starts two).
+    struct SlideOut {
+        engine::RoutineHandle routine, fade, move;
+        bool holdsFlag = false;  // it has taken movingAnimation
+    };
+    engine::Routine HidePauseMenu(std::shared_ptr<SlideOut> slide);
     engine::Routine FadeIn(float seconds, engine::Image* img);
     engine::Routine StarAuraExpand(float seconds, engine::Object* aura);
     void PlaySound(const std::string& sound);
 
-    // The running slide-out and its tweens, stopped when the panel is reopened meanwhile.
-    engine::RoutineHandle hideRoutine_, hideFade_, hideMove_;
-    bool hideHoldsFlag_ = false;  // the slide-out has taken movingAnimation
+    std::vector<std::shared_ptr<SlideOut>> slideOuts_;
 };

@@ -9,13 +9,18 @@
 namespace {
 
 // Which fade of an object is the latest: an older fade gives way to a newer one, so a
-// fade-out that started first never hides an object that a later fade-in shows.
+// fade-out that started first never hides an object that a later fade-in shows. It also
+// keeps whether the image takes touches when shown: a fading-out backdrop takes none, so
+// the buttons under it answer at once.
 class FadeToken : public engine::Component {
 public:
     std::uint64_t latest = 0;
-    static FadeToken& on(engine::Object& o) {
+    bool catchesTouches = false;
+    static FadeToken& on(engine::Object& o, const engine::Image& img) {
         if (auto* t = o.get_component<FadeToken>()) return *t;
-        return *o.add_component<FadeToken>();
+        auto* t = o.add_component<FadeToken>();
+        t->catchesTouches = img.raycast_target;
+        return *t;
     }
 };
 
@@ -25,8 +30,9 @@ engine::Routine CoreStaticMove::ChangeObjectOpacity(engine::Object* target, bool
     if (!target) co_return;
     auto* img = target->get_component<engine::Image>();
     if (!img) co_return;
-    FadeToken& token = FadeToken::on(*target);
+    FadeToken& token = FadeToken::on(*target, *img);
     const std::uint64_t mine = ++token.latest;
+    img->raycast_target = appear && token.catchesTouches;
     engine::Color c = img->color;
     float alpha = c.a;
     float p = 0;
@@ -39,7 +45,10 @@ engine::Routine CoreStaticMove::ChangeObjectOpacity(engine::Object* target, bool
     for (;;) {
         if (token.latest != mine) co_return;  // a newer fade owns the object now
         if (p >= 1) {
-            if (!appear) target->set_active(false);
+            if (!appear) {
+                target->set_active(false);
+                img->raycast_target = token.catchesTouches;  // as it was, for whoever shows it next
+            }
             co_return;
         }
         p += static_cast<float>(engine::Time::delta()) / s;

@@ -42,7 +42,11 @@ void CardManagerScript::ToDoOnMouseUpTwo() {
     if (!cardIsDroppedCloseEnough) PutBackTheCardsAtTheirInitialPositions();
     if (!moveIsPossible) {
         PutBackTheCardsAtTheirInitialPositions();
-        ShowTutorialToExplainTheReasonWhyTheCardWasPutBackAtItsInitialPosition();
+        // Let go nearer its own place than any target, the card was aimed nowhere: it goes back
+        // without a word.
+        const bool aimedNowhere =
+            !ReleaseIsATap() && PlaneDistance(currentCardWorldPosition, cardInitialPosition) < realDistance;
+        if (!aimedNowhere) ShowTutorialToExplainTheReasonWhyTheCardWasPutBackAtItsInitialPosition();
     }
     if (!cardIsDroppedCloseEnough || !moveIsPossible) return;
     ApplyTheMove();

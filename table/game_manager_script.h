@@ -25,6 +25,7 @@
 #include "engine/ui/text.h"
 #include "table/board_records.h"
 #include "table/card_grid.h"
+#include "table/running_animations.h"
 #include "table/undo_records.h"
 
 class CardManagerScript;
@@ -254,6 +255,7 @@ private:
 #include "core/hub_inbox_members.h"
 #include "localization/hub_language_members.h"
 #include "progression/hub_progression_members.h"
+#include "progression/hub_change_notice_members.h"
 #include "progression/hub_statistics_members.h"
 #include "progression/hub_race_members.h"
 #include "progression/hub_daily_challenge_members.h"
@@ -268,4 +270,5 @@ private:
 #include "table/hub_tutorial_members.h"
 #include "table/hub_play_members.h"
 #include "table/hub_rules_members.h"
+#include "table/hub_relayout_members.h"
 };

@@ -11,6 +11,8 @@ float FrameTime() { return static_cast<float>(engine::Time::delta()); }
 
 engine::Routine GameManagerScript::MoveInput(engine::Object* card, float x, float y, float z, engine::AnimationCurveFn ac,
                                              bool isEnd, int rank, bool isMoveAtTheVeryStart) {
+    // Registered while it runs, so that a change of layout can send it to the card's new place.
+    const RegisteredAnimation<RunningAnimations::Flight> me(runningAnimations.flights, {card, {x, y, z}});
     if (isEnd) {
         // Serialised flights take turns.
         while (cardisGoingDirectlyToHP) co_await engine::next_frame();
@@ -18,23 +20,29 @@ engine::Routine GameManagerScript::MoveInput(engine::Object* card, float x, floa
     }
     anAnimationIsRunning = true;
     moveInputAnimationIsRunninng = true;
-    const engine::Vec3 target{x, y, z};
-    const engine::Vec3 start = card->transform.position();
-    const engine::Vec3 path = target - start;
+    me->retargeted = false;  // a new target given while waiting counts from here
+    engine::Vec3 start = card->transform.position();
     // In front of the table's cards (z 0 to -51), behind dragged ones (-62 and beyond).
     const engine::Vec3 lift{0, 0, -50.0f - static_cast<float>(rank)};
-    const float duration = isMoveAtTheVeryStart ? 0.1f : 0.2f;
+    float duration = isMoveAtTheVeryStart ? 0.1f : 0.2f;
     if (makeCardsGoDirectlyHasBeenActivated) PlaySound(moveCardToHPSound, basicSoundVolume);
     float t = 0;
     while (t < duration) {
-        card->transform.set_position(start + path * engine::evaluate(ac, t / duration) + lift);
+        if (me->retargeted) {
+            // The layout changed under the flight: the rest of it goes from here to the new place.
+            me->retargeted = false;
+            start = card->transform.position() - lift;
+            duration -= t;
+            t = 0;
+        }
+        card->transform.set_position(start + (me->target - start) * engine::evaluate(ac, t / duration) + lift);
         t += FrameTime();
         co_await engine::next_frame();
     }
     anAnimationIsRunning = false;
     moveInputAnimationIsRunninng = false;
     cardisGoingDirectlyToHP = false;
-    card->transform.set_position(target);
+    card->transform.set_position(me->target);
 }
 
 engine::Routine GameManagerScript::ShakeInput(engine::Transform* trans) {
@@ -73,17 +81,21 @@ engine::Routine GameManagerScript::TiltInput(engine::Transform* trans) {
     if (anAnimationIsRunning) co_return;
     tiltInputAnimationIsRunninng = true;
     anAnimationIsRunning = true;
-    const engine::Vec3 start = trans->position();
+    // Registered while it runs, so that a change of layout moves the place it returns to.
+    engine::Object* card = nullptr;
+    for (engine::Object* o : cardRef)
+        if (o && &o->transform == trans) card = o;
+    const RegisteredAnimation<RunningAnimations::Wobble> me(runningAnimations.wobbles, {card, trans->position()});
     PlaySound(tiltSound, basicSoundVolume);
     float t = 0;
     while (t < 0.3f) {
         t += FrameTime();
-        trans->set_position(start + engine::Vec3{engine::evaluate(shakeCurve, t / 0.3f) * 0.1f, 0, 0});
+        trans->set_position(me->start + engine::Vec3{engine::evaluate(shakeCurve, t / 0.3f) * 0.1f, 0, 0});
         co_await engine::next_frame();
     }
     anAnimationIsRunning = false;
     tiltInputAnimationIsRunninng = false;
-    trans->set_position(start);
+    trans->set_position(me->start);
 }
 
 engine::Routine GameManagerScript::CalculateNewInterspaceAndReplaceCardAccordingToNewCardInterspaceInAVP() {

@@ -6,6 +6,7 @@
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
 #include "engine/platform/time.h"
+#include "engine/ui/event_system.h"
 #include "localization/language_script.h"
 #include "table/card_manager_script.h"
 #include "table/game_manager_script.h"
@@ -21,6 +22,12 @@ void GameManagerScript::RunFrame() {
     CalculateTime();
     // Later: the free gift — its countdown advances here.
     if (engine::input().back_pressed()) {
+        // A card held under the finger is let go first, as a lifted finger would, or it would
+        // stay in the air under the options.
+        if (fingerIsDown && cardTouched) {
+            cardTouched->ToDoOnMouseUpOne();
+            cardTouched = nullptr;
+        }
         if (coreMessageQuillmereScript && coreMessageQuillmereScript->MsgContainer &&
             coreMessageQuillmereScript->MsgContainer->active_self())
             coreMessageQuillmereScript->CloseMsg();
@@ -101,6 +108,12 @@ void GameManagerScript::TouchRaycast() {
     if (touching) touchPosition = touch.position;
 
     if (fingerDown) {
+        // A press on the UI (a button, a panel, the box, a backdrop) is the UI's alone; its
+        // release then finds no touched card either.
+        if (engine::ui_touch_captured()) {
+            hit.reset();
+            return;
+        }
         hit = engine::raycast_from_screen(touchPosition, 900);
         if (!hit) return;
         const bool paused = BoardIsPaused();

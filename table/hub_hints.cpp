@@ -13,6 +13,21 @@
 namespace {
 constexpr int kNoCard = -20;
 constexpr float kSecondsBeforeAnAutomaticHint = 20;
+
+// The pile cards that draws can bring to the visible place: every one with one card drawn.
+std::vector<int> PileCardsWithinReach(GameManagerScript& hub) {
+    std::vector<int> refs;
+    if (hub.tNW == 1) {
+        for (const CurrentPileDetails& d : hub.currentPileDetails) refs.push_back(d.CurrentPileDetailsRef);
+        return refs;
+    }
+    if (hub.thereIsAVisibleCardNextToThePile && !hub.currentPileDetails.empty())
+        refs.push_back(hub.currentPileDetails.front().CurrentPileDetailsRef);
+    hub.UpdateCurrentPileDetailsWithThreeCardsToWithdraw();
+    refs.insert(refs.end(), hub.currentPileDetailsWithThreeCardsToWithdraw.begin(),
+                hub.currentPileDetailsWithThreeCardsToWithdraw.end());
+    return refs;
+}
 }  // namespace
 
 CardManagerScript* GameManagerScript::CardAt(int ref) const {
@@ -84,20 +99,39 @@ void GameManagerScript::UpdateCurrentHPCardsRef() {
 }
 
 void GameManagerScript::UpdateHPCardRefWhereVPCardCanBePutIfHPCardAreConsideredAsVPCard() {
-    HPCardRefWhereVPCardCanBePutIfHPCardAreConsideredAsVPCard.clear();
+    std::vector<int>& candidates = HPCardRefWhereVPCardCanBePutIfHPCardAreConsideredAsVPCard;
+    candidates.clear();
+    // Every foundation card on which the card could lie in a column.
+    auto addFoundationCardsFor = [&](int c) {
+        for (int f : currentHPCardsRef) {
+            CheckIfTheFirstCardIsOneRankHigherThanSecondCard(f, c);
+            CheckIfTwoCardsHaveTheSameColor(f, c);
+            if (theFirstCardIsOneRankHigherThanSecondCard && !theTwoCardsHaveTheSameColor) candidates.push_back(f);
+        }
+    };
     for (int c : currentVisibleFirstCardsRef) {
         CheckIfTheCardIsOnTopOfAnVP(c);
         CheckIfTheTestedCardCanBePutOnATopHP(c);
         if (theVPCardIsOnTopOfAnVP && cardCanBePutOnATopHP) continue;
         if (klondike::is_king(CardAt(c)->cardValue)) continue;
-        for (int f : currentHPCardsRef) {
-            CheckIfTheFirstCardIsOneRankHigherThanSecondCard(f, c);
-            CheckIfTwoCardsHaveTheSameColor(f, c);
-            if (theFirstCardIsOneRankHigherThanSecondCard && !theTwoCardsHaveTheSameColor)
-                HPCardRefWhereVPCardCanBePutIfHPCardAreConsideredAsVPCard.push_back(f);
-        }
+        addFoundationCardsFor(c);
+    }
+    // With the pile empty or used up, a loss must not be declared while a foundation card could
+    // still come down for a card that then moves on and changes the game: a pile card that draws
+    // can bring up, or a face-up column card lying on a face-up card that could then go home.
+    if (!currentPileDetails.empty() && !pileIsOut) return;
+    for (int p : PileCardsWithinReach(*this))
+        if (const CardManagerScript* c = CardAt(p); c && !klondike::is_king(c->cardValue)) addFoundationCardsFor(p);
+    for (const CurrentVPDetails& d : currentVPDetails) {
+        const int x = d.CurrentVPDetailsRef;
+        const int under = ReturnTheCardAboveCardTestedInAnVP(x);
+        const CardManagerScript* u = CardAt(under);
+        if (!u || !u->cardVisible || klondike::is_king(CardAt(x)->cardValue)) continue;
+        CheckIfTheTestedCardCanBePutOnATopHP(under);
+        if (cardCanBePutOnATopHP) addFoundationCardsFor(x);
     }
 }
+
 
 void GameManagerScript::UpdateCardsThatAreBelowTheGivenCardIncludingTheGivenCard(int givenCardRef) {
     cardsThatAreBelowTheGivenCardIncludingTheGivenCard.clear();

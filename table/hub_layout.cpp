@@ -1,6 +1,9 @@
 // Table layout: card sizes, camera, spacings, the places of foundations, columns and pile,
 // the squeeze of long columns, and the mirror for left-handed play.
+#include <algorithm>
+
 #include "core/store_keys.h"
+#include "engine/platform/screen.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/storage/pref_store.h"
 #include "engine/ui/graphic.h"
@@ -121,7 +124,8 @@ void GameManagerScript::DetermineVPRealLength() {
 
 void GameManagerScript::CalculateAdjustedCardInterspaceY() {
     DetermineVPRealLength();
-    const float A = portionOfScreenWithoutTopAndBottomMenu * screenHeight;
+    // Measured against the room the column really has, between its first row and the bottom bar.
+    const float A = RoomForAColumn();
     adjustedCardInterspaceY.assign(7, cardInterspace);
     for (int c = 0; c < 7; ++c) {
         // The factor follows the column's natural length, measured with the unsqueezed step.
@@ -133,8 +137,26 @@ void GameManagerScript::CalculateAdjustedCardInterspaceY() {
         else if (l < 0.9f * A) factor = deviceIsATablette ? 0.5f : 0.65f;
         else if (l < A) factor = deviceIsATablette ? 0.4f : 0.525f;
         else factor = deviceIsATablette ? 0.35f : 0.4f;
-        adjustedCardInterspaceY[c] = cardInterspace * factor;
+        float step = cardInterspace * factor;
+        // A column longer than the factors allow for is squeezed further, so that its last card
+        // still ends above the bottom bar.
+        const int hidden = numberOfHiddenCardInVP[c], shown = numberOfVisibleCardInVP[c];
+        const float hiddenLength = hiddenCardInterspace * static_cast<float>(hidden);
+        if (shown > 1 && hiddenLength + step * static_cast<float>(shown - 1) > A)
+            step = std::max(0.0f, A - hiddenLength) / static_cast<float>(shown - 1);
+        adjustedCardInterspaceY[c] = step;
     }
+}
+
+float GameManagerScript::RoomForAColumn() const {
+    const float budget = portionOfScreenWithoutTopAndBottomMenu * screenHeight;
+    if (!mainCamera || !bottomBar) return budget;
+    const engine::Rect bar = bottomBar->rect.world_rect();
+    const float barTopPixel = static_cast<float>(engine::Screen::height()) - (bar.y + bar.h) * engine::Screen::canvas_unit();
+    const float barTop = mainCamera->screen_to_world({0, barTopPixel}).y;
+    // A small gap keeps the last card's edge off the bar.
+    const float gap = 0.1f * cardHalfY;
+    return -spaceBetweenVPandHP - barTop - cardHalfY - gap;
 }
 
 void GameManagerScript::ReplaceCardAccordingToNewCardInterspaceInAVP() {
@@ -190,4 +212,6 @@ void GameManagerScript::ReplaceCardIfRightHandedOptionChange() {
             o.transform.set_position({x, 0, o.transform.position().z});
         }
     }
+    // Cards under way land on their places in the new layout, not the old one.
+    RetargetCardAnimations();
 }

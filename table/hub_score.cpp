@@ -5,7 +5,14 @@
 #include <utility>
 
 #include "engine/platform/time.h"
+#include "engine/ui/image.h"
 #include "table/game_manager_script.h"
+
+namespace {
+// The congratulation's plate: how far it reaches past the text on each side, and how dark it is.
+constexpr float kCongratsPlateMargin = 60;
+constexpr float kCongratsPlateOpacity = 0.85f;
+}  // namespace
 
 void GameManagerScript::IncreaseNumberOfMoves() {
     if (!makeCardsGoDirectlyHasBeenActivated && !playerHasWon && !playerHasLost) ++numberOfMoves;
@@ -85,9 +92,14 @@ engine::Routine GameManagerScript::DisplayCongratulationTextRoutine(std::string 
     if (!congratsTextUI) co_return;
     congratsTextUI->text = congratsSpecificText;
     engine::Color color = congratsTextUI->color;
+    // The plate behind the text, when the scene gives it one, fits the text and fades with it.
+    engine::Object* holder = congratsTextUI->object().parent();
+    engine::Image* plate = holder ? holder->get_component<engine::Image>() : nullptr;
+    if (plate) holder->rect.size_delta.x = congratsTextUI->preferred_width() + 2 * kCongratsPlateMargin;
     auto fade = [&](float opacity) {
         color.a = opacity;
         congratsTextUI->color = color;
+        if (plate) plate->color.a = opacity * kCongratsPlateOpacity;
     };
     float opacity = 0, t = 0;
     fade(opacity);

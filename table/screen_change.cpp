@@ -22,4 +22,6 @@ void ReplaceCardsIfTheScreenChanged(GameManagerScript& hub) {
     }
     hub.CalculateAdjustedCardInterspaceY();
     hub.ReplaceCardAccordingToNewCardInterspaceInAVP();
+    // A flight still waiting for its turn (the automatic finish's next card) lands in the new layout.
+    hub.RetargetCardAnimations();
 }

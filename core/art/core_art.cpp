@@ -116,6 +116,7 @@ void core_art::generate() {
     panel(kPanel, 350, 480, 22, rgb(18, 70, 44), rgb(226, 190, 92));
     panel(kPopUp, 310, 260, 20, rgb(18, 70, 44), rgb(226, 190, 92));
     panel(kTutorialBox, 360, 80, 15, rgb(250, 246, 232), rgb(226, 190, 92));
+    panel(kPlate, 200, 48, 24, rgb(10, 34, 20), rgb(226, 190, 92));
     panel(kButton, 150, 46, 23, rgb(226, 176, 60), rgb(255, 226, 140));
     switch_picture(kSwitchOn, true);
     switch_picture(kSwitchOff, false);

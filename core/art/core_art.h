@@ -8,6 +8,7 @@ void generate();
 inline constexpr const char* kPanel = "core_panel";            // options panel body
 inline constexpr const char* kPopUp = "core_popup";            // dialogue and coins pop-ups
 inline constexpr const char* kTutorialBox = "core_tutorial_box";
+inline constexpr const char* kPlate = "core_plate";            // dark backing of a text over the table
 inline constexpr const char* kSwitchOn = "core_switch_on";
 inline constexpr const char* kSwitchOff = "core_switch_off";
 inline constexpr const char* kButton = "core_button";

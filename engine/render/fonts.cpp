@@ -101,6 +101,39 @@ bool breaks_around(char32_t c) {
     return is_cjk_script(s) || (c >= 0x3000 && c <= 0x303F) || (c >= 0xFF00 && c <= 0xFFEF);
 }
 
+// Chinese and Japanese line-breaking rules: closing marks (and, in Japanese, the small kana, the
+// prolonged sound mark and the iteration marks) never start a line; opening marks never end one.
+bool closes(char32_t c) {
+    switch (c) {
+        case ')': case ']': case '}': case ',': case '.': case '!': case '?': case ':': case ';':
+        case 0x2019: case 0x201D:                                      // ’ ”
+        case 0x3001: case 0x3002: case 0x3005: case 0x3009: case 0x300B: case 0x300D: case 0x300F:
+        case 0x3011: case 0x3015: case 0x3017: case 0x3019: case 0x301E: case 0x301F:
+        case 0x3041: case 0x3043: case 0x3045: case 0x3047: case 0x3049: case 0x3063: case 0x3083:
+        case 0x3085: case 0x3087: case 0x308E: case 0x3095: case 0x3096: case 0x309D: case 0x309E:
+        case 0x30A1: case 0x30A3: case 0x30A5: case 0x30A7: case 0x30A9: case 0x30C3: case 0x30E3:
+        case 0x30E5: case 0x30E7: case 0x30EE: case 0x30F5: case 0x30F6: case 0x30FB: case 0x30FC:
+        case 0x30FD: case 0x30FE:
+        case 0xFF01: case 0xFF09: case 0xFF0C: case 0xFF0E: case 0xFF1A: case 0xFF1B: case 0xFF1F:
+        case 0xFF3D: case 0xFF5D: case 0xFF60: case 0xFF61: case 0xFF63: case 0xFF64:
+            return true;
+        default:
+            return c >= 0x31F0 && c <= 0x31FF;  // small katakana
+    }
+}
+
+bool opens(char32_t c) {
+    switch (c) {
+        case '(': case '[': case '{':
+        case 0x2018: case 0x201C:                                      // ‘ “
+        case 0x3008: case 0x300A: case 0x300C: case 0x300E: case 0x3010: case 0x3014: case 0x3016:
+        case 0x3018: case 0x301D: case 0xFF08: case 0xFF3B: case 0xFF5B: case 0xFF5F: case 0xFF62:
+            return true;
+        default:
+            return false;
+    }
+}
+
 // Marks that attach to the previous character: never break before them.
 bool is_mark(char32_t c) {
     return (c >= 0x300 && c <= 0x36F) || c == 0xE31 || (c >= 0xE34 && c <= 0xE3A) || (c >= 0xE47 && c <= 0xE4E) ||
@@ -334,21 +367,23 @@ Fonts::Layout Fonts::layout(std::string_view text, int size, bool bold, float ma
         };
         std::size_t i = 0;
         while (i < para.size()) {
-            // One token: a word (or one CJK character) and the spaces after it.
+            // One token: a word (or one CJK character) and the spaces after it. Marks and closing
+            // punctuation stay with what they follow; an opening mark stays with what follows it.
             std::string word, spaces;
+            bool opened = false;  // the token ends in an opening mark
             while (i < para.size()) {
                 std::size_t j = i;
                 const char32_t cp = next_code_point(para, j);
                 if (cp == ' ' || cp == '\t') break;
-                if (breaks_around(cp) && !word.empty()) break;
+                if (breaks_around(cp) && !word.empty() && !opened && !closes(cp)) break;
                 word.append(para.substr(i, j - i));
                 i = j;
-                if (breaks_around(cp)) {
-                    // Marks and closing punctuation stay with the character.
+                opened = opens(cp);
+                if (breaks_around(cp) && !opened) {
                     while (i < para.size()) {
                         std::size_t k = i;
                         const char32_t n = next_code_point(para, k);
-                        if (!is_mark(n)) break;
+                        if (!is_mark(n) && !closes(n)) break;
                         word.append(para.substr(i, k - i));
                         i = k;
                     }
@@ -358,15 +393,21 @@ Fonts::Layout Fonts::layout(std::string_view text, int size, bool bold, float ma
             while (i < para.size() && (para[i] == ' ' || para[i] == '\t')) spaces += para[i++];
             float w = width_of(word, size, bold);
             if (max_width > 0 && w > max_width && word.size() > 1) {
-                // Too long for a line on its own: break between characters, never before a mark.
+                // Too long for a line on its own: break between characters, never before a mark;
+                // nor before a closing mark or after an opening one, unless the characters so held
+                // together would not fit a line.
                 std::string piece;
                 std::size_t k = 0;
                 while (k < word.size()) {
                     std::size_t m = k;
-                    next_code_point(word, m);
+                    char32_t last = next_code_point(word, m);
                     while (m < word.size()) {
                         std::size_t n = m;
-                        if (!is_mark(next_code_point(word, n))) break;
+                        const char32_t next = next_code_point(word, n);
+                        const bool held = (closes(next) || opens(last)) &&
+                                          width_of(word.substr(k, n - k), size, bold) <= max_width;
+                        if (!is_mark(next) && !held) break;
+                        last = next;
                         m = n;
                     }
                     const std::string cluster = word.substr(k, m - k);

@@ -1,6 +1,7 @@
 #include "engine/scene/object.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/platform/screen.h"
 #include "engine/scene/world.h"
@@ -56,10 +57,22 @@ Rect RectTransform::rect_in(const Rect& parent) const {
 
 namespace {
 
+// Own space to canvas: canvas = pivot + R(rotation) * (scale * (local - local_pivot)). A parent's
+// rotation turns where its children lie as well as how they are drawn; with a non-uniform
+// parent scale under a turned child the shear is dropped.
 struct Mapping {
-    Vec2 offset;      // canvas = offset + local * scale
+    Vec2 pivot;        // the pivot's place on the canvas
+    Vec2 local_pivot;  // the pivot in its own space
     Vec2 scale{1, 1};
-    Rect local;       // the rect in its own space
+    float rotation = 0;  // degrees, counter-clockwise
+    Rect local;          // the rect in its own space
+
+    Vec2 apply(Vec2 u) const {
+        const float dx = (u.x - local_pivot.x) * scale.x, dy = (u.y - local_pivot.y) * scale.y;
+        if (rotation == 0) return {pivot.x + dx, pivot.y + dy};
+        const float a = rotation * 3.14159265358979f / 180.0f, c = std::cos(a), s = std::sin(a);
+        return {pivot.x + dx * c - dy * s, pivot.y + dx * s + dy * c};
+    }
 };
 
 Mapping mapping_of(const Object* o) {
@@ -73,10 +86,10 @@ Mapping mapping_of(const Object* o) {
     const RectTransform& rt = o->rect;
     Mapping m;
     m.local = rt.rect_in(parent.local);
-    const Vec2 pivot{m.local.x + rt.pivot.x * m.local.w, m.local.y + rt.pivot.y * m.local.h};
+    m.local_pivot = {m.local.x + rt.pivot.x * m.local.w, m.local.y + rt.pivot.y * m.local.h};
+    m.pivot = parent.apply(m.local_pivot);
     m.scale = {parent.scale.x * rt.local_scale.x, parent.scale.y * rt.local_scale.y};
-    m.offset = {parent.offset.x + pivot.x * parent.scale.x * (1 - rt.local_scale.x),
-                parent.offset.y + pivot.y * parent.scale.y * (1 - rt.local_scale.y)};
+    m.rotation = parent.rotation + rt.local_rotation;
     return m;
 }
 
@@ -84,9 +97,11 @@ Mapping mapping_of(const Object* o) {
 
 Rect RectTransform::world_rect() const {
     if (!owner_) return {};
+    // Unturned, placed so that its pivot lies where the mapping puts it; it is drawn turned
+    // by world_rotation() about that pivot.
     const Mapping m = mapping_of(owner_);
-    return {m.offset.x + m.local.x * m.scale.x, m.offset.y + m.local.y * m.scale.y, m.local.w * m.scale.x,
-            m.local.h * m.scale.y};
+    return {m.pivot.x - (m.local_pivot.x - m.local.x) * m.scale.x, m.pivot.y - (m.local_pivot.y - m.local.y) * m.scale.y,
+            m.local.w * m.scale.x, m.local.h * m.scale.y};
 }
 
 Vec2 RectTransform::world_scale() const {

@@ -1,5 +1,6 @@
 // The board's own canvas: the top bar (score, multiplier, moves, clock, the daily challenge's
 // clock, the options button) and the bottom bar of buttons.
+#include "core/art/core_art.h"
 #include "core/ui_build.h"
 #include "progression/records_art.h"
 #include "engine/ui/canvas.h"
@@ -38,27 +39,30 @@ void build_board_bars(engine::World& world, GameManagerScript& hub) {
     canvas->add_component<engine::Canvas>()->sort_order = 0;
 
     // Top bar.
-    engine::Object* top = ui::Band(world, canvas, "TopBar", 1, 150);
+    engine::Object* top = ui::Band(world, canvas, "TopBar", 1, kTopBarHeight);
     ui::Fill(top, kBar);
 
-    engine::Object* scoreAndMoves = ui::Rect(world, top, "BlockScoreAndMoveBis", {0.5f, 1}, {-180, -70}, {400, 120});
+    // Each counter has room for its longest text (a seven-digit score, "x 10", five-digit moves,
+    // "9 : 59"), so they never run into each other.
+    engine::Object* scoreAndMoves = ui::Rect(world, top, "BlockScoreAndMoveBis", {0.5f, 1}, {-170, -70}, {440, 120});
     hub.blockScoreAndMoveBis = scoreAndMoves;
-    ui::Label(world, scoreAndMoves, "ScoreLabel", {0.5f, 0.5f}, {-100, 25}, {180, 40}, "Score", 13, kHeading);
+    ui::Label(world, scoreAndMoves, "ScoreLabel", {0.5f, 0.5f}, {-110, 25}, {200, 40}, "Score", 13, kHeading);
     hub.scoreTextUI =
-        ui::Label(world, scoreAndMoves, "ScoreText", {0.5f, 0.5f}, {-120, -20}, {140, 50}, "0", ui::kNoLabel, kCounter);
-    hub.scoreMultiplierTextUI = ui::Label(world, scoreAndMoves, "ScoreMultiplierText", {0.5f, 0.5f}, {-30, -20},
-                                          {80, 40}, "x 1", ui::kNoLabel, {.size = 26, .color = kDim, .wrap = false});
-    hub.scoreDeltaTextUI = ui::Label(world, scoreAndMoves, "ScoreDeltaText", {0.5f, 0.5f}, {-100, -58}, {180, 30},
+        ui::Label(world, scoreAndMoves, "ScoreText", {0.5f, 0.5f}, {-110, -20}, {200, 50}, "0", ui::kNoLabel, kCounter);
+    hub.scoreMultiplierTextUI =
+        ui::Label(world, scoreAndMoves, "ScoreMultiplierText", {0.5f, 0.5f}, {28, -20}, {60, 40}, "x 1", ui::kNoLabel,
+                  {.size = 26, .color = kDim, .align = engine::TextAlign::MiddleLeft, .wrap = false});
+    hub.scoreDeltaTextUI = ui::Label(world, scoreAndMoves, "ScoreDeltaText", {0.5f, 0.5f}, {-110, -58}, {200, 30},
                                      "", ui::kNoLabel, {.size = 24, .wrap = false});
-    ui::Label(world, scoreAndMoves, "MoveLabel", {0.5f, 0.5f}, {100, 25}, {160, 40}, "Move", 12, kHeading);
+    ui::Label(world, scoreAndMoves, "MoveLabel", {0.5f, 0.5f}, {140, 25}, {140, 40}, "Move", 12, kHeading);
     hub.movesTextUI =
-        ui::Label(world, scoreAndMoves, "MovesText", {0.5f, 0.5f}, {100, -20}, {160, 50}, "0", ui::kNoLabel, kCounter);
+        ui::Label(world, scoreAndMoves, "MovesText", {0.5f, 0.5f}, {140, -20}, {140, 50}, "0", ui::kNoLabel, kCounter);
 
-    engine::Object* time = ui::Rect(world, top, "BlockTimeBis", {0.5f, 1}, {170, -70}, {200, 120});
+    engine::Object* time = ui::Rect(world, top, "BlockTimeBis", {0.5f, 1}, {180, -70}, {160, 120});
     hub.blockTimeBis = time;
-    ui::Label(world, time, "TimeLabel", {0.5f, 0.5f}, {0, 25}, {200, 40}, "Time", 10, kHeading);
+    ui::Label(world, time, "TimeLabel", {0.5f, 0.5f}, {0, 25}, {160, 40}, "Time", 10, kHeading);
     hub.timeTextUI =
-        ui::Label(world, time, "TimeText", {0.5f, 0.5f}, {0, -20}, {200, 50}, "0 : 00", ui::kNoLabel, kCounter);
+        ui::Label(world, time, "TimeText", {0.5f, 0.5f}, {0, -20}, {160, 50}, "0 : 00", ui::kNoLabel, kCounter);
 
     // The daily challenge's clock; the start-up hides it in an ordinary game.
     engine::Object* dc = ui::Rect(world, canvas, "DailyChallengeBlock", {0.5f, 1}, {0, -190}, {360, 60});
@@ -80,14 +84,19 @@ void build_board_bars(engine::World& world, GameManagerScript& hub) {
     ui::Label(world, options, "Caption", {0.5f, 0.5f}, {0, 0}, {90, 90}, "II", ui::kNoLabel, kCounter);
     build_inbox_button(world, canvas, hub);
 
-    // Congratulations over the middle of the table.
-    hub.congratsTextUI = ui::Label(world, canvas, "CongratsText", {0.5f, 0.5f}, {0, 0}, {700, 80}, "", ui::kNoLabel,
+    // Congratulations over the middle of the table, on a dark plate that reads over white card
+    // faces and the felt alike; the plate fades with the text and fits its width.
+    core_art::generate();
+    engine::Object* plate = ui::Rect(world, canvas, "CongratsPlate", {0.5f, 0.5f}, {0, 0}, {400, 96});
+    ui::Picture(plate, core_art::kPlate)->color = {1, 1, 1, 0};
+    hub.congratsTextUI = ui::Label(world, plate, "CongratsText", {0.5f, 0.5f}, {0, 0}, {700, 80}, "", ui::kNoLabel,
                                    {.size = 48, .weight = engine::FontStyle::Bold, .wrap = false});
 
     // Bottom bar: store, new game, hint, undo, race.
     // Later: the store — it binds its button here.
-    engine::Object* bottom = ui::Band(world, canvas, "BottomBar", 0, 200);
+    engine::Object* bottom = ui::Band(world, canvas, "BottomBar", 0, kBottomBarHeight);
     ui::Fill(bottom, kBar);
+    hub.bottomBar = bottom;
     hub.storeBtn = BarButton(world, bottom, "StoreBtn", -300, "Store", 4);
     hub.newGameBtn = BarButton(world, bottom, "NewGameBtn", -150, "Start", 6);
     hub.helpBtn = BarButton(world, bottom, "HelpBtn", 0, "Hint", 7);

@@ -8,6 +8,10 @@ namespace game {
 
 void build_board_scene(engine::World& world);
 
+// Heights of the board's bars in canvas units; panels over the board stay between them.
+inline constexpr float kTopBarHeight = 150;
+inline constexpr float kBottomBarHeight = 200;
+
 // Parts of the board scene, one builder per screen.
 void build_table(engine::World& world, GameManagerScript& hub);
 void build_board_bars(engine::World& world, GameManagerScript& hub);

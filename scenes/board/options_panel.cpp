@@ -1,9 +1,13 @@
 // The options panel on "CoreCanvas": backdrop, sliding body, the option rows (a caption that
 // explains the option, a switch that toggles it), the description text and the menu buttons.
+#include <algorithm>
+
 #include "core/art/core_art.h"
 #include "core/core_board.h"
 #include "core/core_pause_menu.h"
 #include "core/ui_build.h"
+#include "engine/platform/screen.h"
+#include "scenes/board/board_scene.h"
 #include "scenes/board/core_canvas.h"
 #include "table/game_manager_script.h"
 
@@ -42,16 +46,27 @@ void build_options_panel(engine::World& world, engine::Object* canvas, CoreBoard
     engine::Object* body = ui::Stretch(world, container, "PauseBody");
     board.pauseBody = body;
 
-    engine::Object* panel = Rect(world, body, "Panel", {0.5f, 0.5f}, {0, 0}, {700, 960});
+    // Between the bars, with a margin; on a tablet's shorter screen the panel is scaled down to fit.
+    constexpr float kPanelHeight = 960, kMargin = 16;
+    const float room = engine::Screen::canvas_height() - game::kTopBarHeight - game::kBottomBarHeight - 2 * kMargin;
+    engine::Object* panel = Rect(world, body, "Panel", {0.5f, 0.5f},
+                                 {0, (game::kBottomBarHeight - game::kTopBarHeight) / 2}, {700, kPanelHeight});
+    const float fit = std::min(1.0f, room / kPanelHeight);
+    panel->rect.local_scale = {fit, fit};
     ui::Picture(panel, core_art::kPanel, true);
 
-    // The title and the opening text; the title's place has room for the line its break adds.
-    Label(world, panel, "Title", {0.5f, 0.5f}, {0, 410}, {600, 120}, "Options\n", 28,
-          {.size = 48, .color = kText, .weight = engine::FontStyle::Bold, .shrink = true});
+    // The title under the top rim, its first line at the top of its rect (the label ends in a line
+    // break), and the opening text.
+    Label(world, panel, "Title", {0.5f, 1}, {0, -26}, {600, 110}, "Options\n", 28,
+          {.size = 48, .color = kText, .weight = engine::FontStyle::Bold, .align = engine::TextAlign::UpperCenter,
+           .shrink = true})
+        ->object()
+        .rect.pivot = {0.5f, 1};
     hub.optionText = Label(world, panel, "OptionText", {0.5f, 0.5f}, {0, 290}, {640, 150},
                            "Click on the option\nto know more", 29, {.size = 30, .color = kText, .shrink = true});
 
-    engine::Object* close = Rect(world, panel, "CloseBtn", {0.5f, 0.5f}, {300, 425}, {72, 72});
+    // Inside the rim, clear of the rounded corner.
+    engine::Object* close = Rect(world, panel, "CloseBtn", {0.5f, 0.5f}, {286, 412}, {72, 72});
     ui::PictureButton(close, core_art::kClose, [&board] { board.ClosePauseMenu(true); });
 
     // The left column, then the right one.
@@ -79,18 +94,19 @@ void build_options_panel(engine::World& world, engine::Object* canvas, CoreBoard
         {"Notifications", ". Notifications", 175, &CorePauseMenu::ToggleExternalNotifications,
          &GameManagerScript::DisplayCorrectTextExternalNotifications, &CorePauseMenu::externalNotificationsImg},
     };
+    // Two columns of rows 312 wide, each a caption and its switch, 20 units inside the rim.
     int i = 0;
     for (const OptionRow& r : rows) {
-        const float x = i < 6 ? -170.0f : 170.0f;
-        const float y = 160.0f - 82.0f * static_cast<float>(i < 6 ? i : i - 6);
-        engine::Object* row = Rect(world, panel, std::string(r.name) + "Row", {0.5f, 0.5f}, {x, y}, {330, 76});
-        engine::Object* caption = Rect(world, row, "Caption", {0.5f, 0.5f}, {-45, 0}, {240, 76});
+        const float x = i < 6 ? -162.0f : 162.0f;
+        const float y = 172.0f - 78.0f * static_cast<float>(i < 6 ? i : i - 6);
+        engine::Object* row = Rect(world, panel, std::string(r.name) + "Row", {0.5f, 0.5f}, {x, y}, {312, 76});
+        engine::Object* caption = Rect(world, row, "Caption", {0.5f, 0.5f}, {-48, 0}, {216, 76});
         engine::Text* captionText = ui::TextOn(caption, r.caption, r.label, kOptionCaption);
         captionText->raycast_target = true;  // the caption is the button that explains the option
         auto describe = r.describe;
         ui::ButtonOn(caption, captionText, [&hub, describe] { (hub.*describe)(); });
 
-        engine::Object* sw = Rect(world, row, "Switch", {0.5f, 0.5f}, {125, 0}, {88, 48});
+        engine::Object* sw = Rect(world, row, "Switch", {0.5f, 0.5f}, {112, 0}, {88, 48});
         auto toggle = r.toggle;
         ui::PictureButton(sw, core_art::kSwitchOn, [&menu, toggle] { (menu.*toggle)(); });
         menu.*(r.image) = sw->get_component<engine::Image>();
@@ -119,10 +135,10 @@ void build_options_panel(engine::World& world, engine::Object* canvas, CoreBoard
         int label;
         engine::Vec2 at;
         void (GameManagerScript::*click)();
-    } buttons[] = {{"RulesBtn", "The Rules", 40, {-165, -330}, &GameManagerScript::ClickOnTheRulesButton},
-                   {"RateBtn", "Rate The App\n", 41, {165, -330}, &GameManagerScript::ClickOnRateUsMenuPauseBtn},
-                   {"LanguageBtn", "Language", 172, {-165, -425}, &GameManagerScript::OpenLanguagePopUp},
-                   {"QuitBtn", "Quit", 176, {165, -425}, &GameManagerScript::ClickOnQuitAndroidButton}};
+    } buttons[] = {{"RulesBtn", "The Rules", 40, {-165, -310}, &GameManagerScript::ClickOnTheRulesButton},
+                   {"RateBtn", "Rate The App\n", 41, {165, -310}, &GameManagerScript::ClickOnRateUsMenuPauseBtn},
+                   {"LanguageBtn", "Language", 172, {-165, -400}, &GameManagerScript::OpenLanguagePopUp},
+                   {"QuitBtn", "Quit", 176, {165, -400}, &GameManagerScript::ClickOnQuitAndroidButton}};
     for (const auto& b : buttons) {
         engine::Object* o = Rect(world, panel, b.name, {0.5f, 0.5f}, b.at, {300, 80});
         engine::Button* button = ui::PictureButton(o, core_art::kButton, nullptr);

@@ -15,25 +15,45 @@ using screen_parts::kBody;
 using screen_parts::kDark;
 using screen_parts::kTitle;
 
+// The frame's rim is 12 units thick; titles start this far below the panel's top edge.
+constexpr float kTitleInset = 26;
+// The coins pop-up's two buttons side by side, each clear of the rim.
+constexpr engine::Vec2 kCoinsButton{260, 80};
+
+// A title under the panel's top rim, its first line at the top of its rect: labels that end in a
+// line break then do not push it up into the rim.
+engine::Text* TopLabel(engine::World& w, engine::Object* panel, const char* name, const char* text, int label,
+                       ui::TextStyle style) {
+    style.align = engine::TextAlign::UpperCenter;
+    engine::Text* t = ui::Label(w, panel, name, {0.5f, 1}, {0, -kTitleInset}, {560, 100}, text, label, style);
+    t->object().rect.pivot = {0.5f, 1};
+    return t;
+}
+
 }  // namespace
 
 void build_popups(engine::World& world, engine::Object* canvas, GameManagerScript& hub) {
     using ui::Label;
     using ui::Rect;
 
-    // Dialogue.
+    // Dialogue: title, picture, the text below the picture from its top down, the OK button;
+    // each inside the rim.
     hub.DialoguePopUpBg = Backdrop(world, canvas, "DialoguePopUpBg");
     engine::Object* dialogue = ui::Stretch(world, canvas, "DialoguePopUp");
     hub.DialoguePopUp = dialogue;
-    engine::Object* dPanel = Rect(world, dialogue, "Panel", {0.5f, 0.5f}, {0, 0}, {620, 520});
+    engine::Object* dPanel = Rect(world, dialogue, "Panel", {0.5f, 0.5f}, {0, 0}, {620, 560});
     ui::Picture(dPanel, core_art::kPopUp, true);
-    hub.dialoguePopUpTopText = Label(world, dPanel, "Title", {0.5f, 0.5f}, {0, 200}, {560, 110}, "Pause\n", 146, kTitle);
+    hub.dialoguePopUpTopText = TopLabel(world, dPanel, "Title", "Pause\n", 146, kTitle);
     engine::Object* picture = Rect(world, dPanel, "Picture", {0.5f, 0.5f}, {0, 0}, {70, 70});
     ui::Picture(picture, "");
     picture->set_active(false);
     hub.dialogueBoxPopUpImage = picture;
-    hub.dialoguePopUpText = Label(world, dPanel, "Text", {0.5f, 0.5f}, {0, -55}, {560, 170}, "-", 147, kBody);
-    engine::Object* ok = CaptionButton(world, dPanel, "OkBtn", {0.5f, 0.5f}, {0, -195}, "OK", 148);
+    // Its top edge is the anchored position, so the text starts below the picture, however many lines.
+    ui::TextStyle body = kBody;
+    body.align = engine::TextAlign::UpperCenter;
+    hub.dialoguePopUpText = Label(world, dPanel, "Text", {0.5f, 0.5f}, {0, -55}, {560, 110}, "-", 147, body);
+    hub.dialoguePopUpText->object().rect.pivot = {0.5f, 1};
+    engine::Object* ok = CaptionButton(world, dPanel, "OkBtn", {0.5f, 0.5f}, {0, -210}, "OK", 148);
     const auto closeDialogue = [&hub] { hub.HideDialoguePopUp(); };
     ok->get_component<engine::Button>()->add_listener(closeDialogue);
     hub.RegisterPopUp(dialogue, hub.DialoguePopUpBg, closeDialogue);
@@ -47,31 +67,44 @@ void build_popups(engine::World& world, engine::Object* canvas, GameManagerScrip
     hub.coinsPopUp = coins;
     engine::Object* cPanel = Rect(world, coins, "Panel", {0.5f, 0.5f}, {0, 0}, {620, 520});
     ui::Picture(cPanel, core_art::kPopUp, true);
-    Label(world, cPanel, "Title", {0.5f, 1}, {0, -50}, {560, 110}, "Store\n", 156, kTitle);
-    engine::Object* cPicture = Rect(world, cPanel, "Picture", {0.5f, 1}, {0, -155}, {90, 90});
+    TopLabel(world, cPanel, "Title", "Store\n", 156, kTitle);
+    // The picture's place is measured from a point below the title, so that the enlarged item
+    // picture stays clear of it.
+    engine::Object* pictureArea = Rect(world, cPanel, "PictureArea", {0.5f, 1}, {0, -24}, {0, 0});
+    engine::Object* cPicture = Rect(world, pictureArea, "Picture", {0.5f, 0.5f}, {0, -155}, {90, 90});
     ui::Picture(cPicture, "");
     hub.coinsPopUpImage = cPicture;
     hub.coinsPopUpText = Label(world, cPanel, "Text", {0.5f, 0.5f}, {0, -40}, {560, 140},
                                "Not enough coins.\nPlay more to\nearn coins.", 160, kBody);
-    hub.coinsPopUpButtonCancel = CaptionButton(world, cPanel, "CancelBtn", {0.5f, 0}, {0, 47}, "Cancel", 157);
+    // The buttons stand on a line 47 units above the panel's bottom edge, clear of the rim.
+    hub.coinsPopUpButtonCancel =
+        CaptionButton(world, cPanel, "CancelBtn", {0.5f, 0}, {0, 47}, "Cancel", 157, nullptr, kCoinsButton);
     hub.coinsPopUpButtonBuyStuff = CaptionButton(world, cPanel, "BuyStuffBtn", {0.5f, 0}, {154, 47},
-                                                 "Buy deck\nfor 100     ", 159, &hub.coinsPopUpButtonBuyStuffText);
+                                                 "Buy deck\nfor 100     ", 159, &hub.coinsPopUpButtonBuyStuffText,
+                                                 kCoinsButton);
     hub.coinsPopUpButtonBuyStuff->set_active(false);
-    hub.coinsPopUpButtonBuyCoins = CaptionButton(world, cPanel, "BuyCoinsBtn", {0.5f, 0}, {154, 47},
-                                                 "Coins\nStore", 158, &hub.coinsPopUpButtonBuyCoinsText);
+    hub.coinsPopUpButtonBuyCoins = CaptionButton(world, cPanel, "BuyCoinsBtn", {0.5f, 0}, {154, 47}, "Coins\nStore",
+                                                 158, &hub.coinsPopUpButtonBuyCoinsText, kCoinsButton);
     hub.coinsPopUpButtonBuyCoins->set_active(false);
+    for (engine::Object* b : {hub.coinsPopUpButtonCancel, hub.coinsPopUpButtonBuyStuff, hub.coinsPopUpButtonBuyCoins})
+        b->rect.pivot = {0.5f, 0};
     hub.RegisterPopUp(coins, hub.coinsPopUpBg);
     coins->set_active(false);
 }
 
 void build_tutorial_box(engine::World& world, engine::Object* canvas, GameManagerScript& hub) {
-    // Above the bottom bar.
-    engine::Object* box = ui::Rect(world, canvas, "TutorialBox", {0.5f, 0}, {0, 290}, {720, 150});
+    // In the felt band between the top bar and the foundation row, where no card lies, on phones
+    // and tablets alike: right of the inbox button, below the daily challenge's clock and the race
+    // points. The advertisement flow sets the box's height (290) at every start; it is measured
+    // from a line 577 units below the top of the screen, so that it lands there.
+    engine::Object* place = ui::Rect(world, canvas, "TutorialBoxPlace", {0.5f, 1}, {46, -577}, {640, 0});
+    engine::Object* box = ui::Rect(world, place, "TutorialBox", {0.5f, 0.5f}, {0, 290}, {640, 114});
     ui::Picture(box, core_art::kTutorialBox, true);
     hub.tutorialBox = box;
-    hub.tutorialTextUI = ui::Label(world, box, "TutorialText", {0.5f, 0.5f}, {-20, 0}, {620, 130}, "", ui::kNoLabel,
+    hub.tutorialTextUI = ui::Label(world, box, "TutorialText", {0.5f, 0.5f}, {-24, 0}, {540, 104}, "", ui::kNoLabel,
                                    {.size = 28, .color = kDark});
-    engine::Object* close = ui::Rect(world, box, "CloseBtn", {1, 1}, {-18, -18}, {56, 56});
+    // Inside the box's corner, clear of its text.
+    engine::Object* close = ui::Rect(world, box, "CloseBtn", {1, 1}, {-36, -36}, {56, 56});
     ui::PictureButton(close, core_art::kClose, [&hub] { hub.ClickOnCloseButtonTutorial(); });
     box->set_active(false);
 }

@@ -1,5 +1,6 @@
 // The pause flag and the options panel's slides; pop-ups, the pause state they restore and the
 // closes the back key runs.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -66,6 +67,108 @@ TEST_F(PauseTest, ReopeningDuringTheSlideOutLeavesThePanelOpen) {
         EXPECT_EQ(board().pauseBody->rect.anchored_position, (engine::Vec2{0, 0}));
         EXPECT_FALSE(board().movingAnimation);
     }
+}
+
+// The backdrop that fades out after the options close takes no touches: a tap on a bar button
+// right after the close reaches the button.
+TEST_F(PauseTest, BarButtonsAnswerWhileTheBackdropFadesOut) {
+    struct Case {
+        const char* name;
+        std::function<engine::Object*()> button;
+        std::function<bool()> answered;
+    };
+    const Case cases[] = {
+        {"options button", [] { return engine::world().find("PauseBtn"); }, [this] { return board().gamePaused; }},
+        {"hint button", [this] { return hub().helpBtn; }, [this] { return hub().numberOfHelpGiven == 1; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        hub().ClickOnPauseButton();
+        AdvanceSeconds(1);
+        Tap(UiPixel(board().pauseBody->find_child("CloseBtn")));
+        ASSERT_FALSE(board().gamePaused);
+        AdvanceSeconds(0.1);
+        ASSERT_TRUE(board().pauseBG->active_self()) << "the backdrop is still fading";
+        Tap(UiPixel(c.button()));
+        EXPECT_TRUE(c.answered());
+        ReloadBoard();
+        SettleFlights();
+    }
+}
+
+// Two quick taps on close start two slide-outs; reopening stops both, so the second one does
+// not hide the panel later while the board stays paused.
+TEST_F(PauseTest, ReopeningAfterADoubleCloseLeavesThePanelOpen) {
+    for (double gap : {0.0, 0.1, 0.5}) {
+        SCOPED_TRACE(gap);
+        hub().ClickOnPauseButton();
+        AdvanceSeconds(1);
+        board().ClosePauseMenu(true);
+        AdvanceSeconds(gap);
+        board().ClosePauseMenu(true);
+        AdvanceSeconds(0.1);
+        hub().ClickOnPauseButton();
+        AdvanceSeconds(2.5);
+        EXPECT_TRUE(board().gamePaused);
+        EXPECT_TRUE(PanelShown());
+        EXPECT_EQ(board().pauseBody->rect.anchored_position, (engine::Vec2{0, 0}));
+        EXPECT_FALSE(board().movingAnimation);
+        board().ClosePauseMenu(false);
+        AdvanceSeconds(1);
+        EXPECT_FALSE(PanelShown());
+    }
+}
+
+// The notice that a change takes effect with the next game: shown only when the option really
+// differs from this game's start; its close lifts the pause only when the new-game screen asked.
+TEST_F(PauseTest, TheChangeNoticeShowsForARealChangeAndItsCloseLiftsThePauseItWasAskedWith) {
+    struct Case {
+        const char* name;
+        bool* option;  // flipped before the notice is asked for; none: nothing changed
+        bool fromTheNewGameScreen;
+        bool shows;
+        bool pausedAfterClose;
+    };
+    const Case cases[] = {
+        {"new game, three cards changed", &CoreStaticData::ThreeCardsWithdrawn, true, true, false},
+        {"new game, winnable changed", &CoreStaticData::gameWinable, true, true, false},
+        {"new game, thoughtful changed", &CoreStaticData::thoughtFulMode, true, true, false},
+        {"new game, only the hand changed", &CoreStaticData::isRightHanded, true, false, false},
+        {"new game, nothing changed", nullptr, true, false, false},
+        {"the hand changed", &CoreStaticData::isRightHanded, false, true, true},
+        {"the hand unchanged", nullptr, false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.option) *c.option = !*c.option;
+        if (c.fromTheNewGameScreen) hub().ShowChangeEffectiveScreenNewGame();
+        else hub().ShowChangeEffectiveScreenRightHanded();
+        AdvanceSeconds(1);
+        EXPECT_EQ(hub().changeEffectiveScreen->active_self(), c.shows);
+        EXPECT_EQ(hub().changeEffectiveScreenNewGameIsShowned, c.fromTheNewGameScreen);
+        if (c.shows) {
+            EXPECT_TRUE(board().gamePaused);
+            Tap(UiPixel(hub().changeEffectiveScreen->find_child("FinishCurrentGameBtn")));
+            AdvanceSeconds(1);
+            EXPECT_FALSE(hub().changeEffectiveScreen->active_self());
+            EXPECT_EQ(board().gamePaused, c.pausedAfterClose);
+            EXPECT_FALSE(hub().changeEffectiveScreenNewGameIsShowned);
+        }
+        if (c.option) *c.option = !*c.option;
+        ReloadBoard();
+        SettleFlights();
+    }
+}
+
+TEST_F(PauseTest, TheBackKeyClosesTheChangeNotice) {
+    CoreStaticData::isRightHanded = !CoreStaticData::isRightHanded;
+    hub().ShowChangeEffectiveScreenRightHanded();
+    AdvanceSeconds(1);
+    ASSERT_TRUE(hub().changeEffectiveScreen->active_self());
+    PressBack();
+    AdvanceSeconds(2);
+    EXPECT_FALSE(hub().changeEffectiveScreen->active_self());
+    EXPECT_TRUE(PanelShown()) << "the options open after it";
 }
 
 TEST_F(PauseTest, CloseSoundOnlyWhenAsked) {

@@ -1,4 +1,6 @@
 // The splash scene: the language it settles, the tip of the day and the load of the board.
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "core/logo_launch.h"
@@ -130,16 +132,26 @@ TEST_F(SplashTest, AStoredLanguageWinsOverTheDevice) {
 }
 
 TEST(SplashTexts, TheSecondSetOpensWithTheTapTipAndShiftsTheRest) {
+    // A tip is the language's own text or, while untranslated, the English tip of the same meaning.
     const auto english = SplashTips("English");
+    const auto ownOrEnglish = [&](std::string_view tip, int englishTip) {
+        if (tip == english[englishTip]) return true;
+        return std::find(english.begin(), english.end(), tip) == english.end();
+    };
     for (const char* name : {"Turkish", "Polish", "ChineseTraditional", "Thai", "Indonesian", "Malay", "Hungarian",
                              "Bulgarian", "Romanian", "Czech", "Greek", "Vietnamese", "Croatian"}) {
         EXPECT_TRUE(UsesSecondTipSet(name)) << name;
         const auto tips = SplashTips(name);
-        EXPECT_EQ(tips[0], english[0]) << name << ": the tap tip stands in while untranslated";
-        for (int k = 1; k < kSplashTipCount; ++k) EXPECT_EQ(tips[k], english[k - 1]) << name << " tip " << k;
+        EXPECT_TRUE(ownOrEnglish(tips[0], 0)) << name << ": the tap tip";
+        for (int k = 1; k < kSplashTipCount; ++k) EXPECT_TRUE(ownOrEnglish(tips[k], k - 1)) << name << " tip " << k;
     }
-    for (const char* name : {"English", "Spanish", "Italian", "French", "Japanese", "German", "Korean", "Russian",
-                             "ChineseSimplified", "Portuguese", "Dutch", ""}) {
+    for (const char* name : {"Spanish", "Italian", "French", "Japanese", "German", "Korean", "Russian",
+                             "ChineseSimplified", "Portuguese"}) {
+        EXPECT_FALSE(UsesSecondTipSet(name)) << name;
+        const auto tips = SplashTips(name);
+        for (int k = 0; k < kSplashTipCount; ++k) EXPECT_TRUE(ownOrEnglish(tips[k], k)) << name << " tip " << k;
+    }
+    for (const char* name : {"English", "Dutch", ""}) {
         EXPECT_FALSE(UsesSecondTipSet(name)) << name;
         EXPECT_EQ(SplashTips(name), english) << name;
     }

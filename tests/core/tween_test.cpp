@@ -1,6 +1,9 @@
 // Tweens at chosen frames with the fixed delta, UI sounds, and the particles.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <set>
+
 #include "core/core_sound_manager.h"
 #include "core/core_static_move.h"
 #include "core/easing.h"
@@ -245,6 +248,27 @@ TEST_F(ParticleTest, SlowdownStopsAParticleInOneLongFrame) {
     const float x = dot->rect.anchored_position.x;
     frames(5);
     EXPECT_FLOAT_EQ(dot->rect.anchored_position.x, x);
+}
+
+// A burst flies out over the whole circle: each dot lies where its particle's direction points,
+// so the dots of one burst reach every quarter around the emitter.
+TEST_F(ParticleTest, ABurstSpreadsOverTheFullCircle) {
+    ps->StarsBurstEmitter(3, 30);
+    frames(20);
+    const engine::Rect e = ps->object().rect.world_rect();
+    const engine::Vec2 from{e.x + e.w / 2, e.y + e.h / 2};
+    std::set<int> quarters;
+    for (engine::Object* p : particles()) {
+        const engine::Rect d = p->find_child("Dot")->rect.world_rect();
+        const engine::Vec2 at{d.x + d.w / 2 - from.x, d.y + d.h / 2 - from.y};
+        const float turn = p->rect.local_rotation * 3.14159265f / 180;
+        const float travelled = std::hypot(at.x, at.y);
+        ASSERT_GT(travelled, 50);
+        EXPECT_NEAR(at.x / travelled, std::cos(turn), 1e-3);
+        EXPECT_NEAR(at.y / travelled, std::sin(turn), 1e-3);
+        quarters.insert((at.x >= 0 ? 0 : 1) + (at.y >= 0 ? 0 : 2));
+    }
+    EXPECT_EQ(quarters.size(), 4u);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <limits>
 
 #include "app/options.h"
@@ -53,6 +54,28 @@ TEST(OptionsTest, GoodAndBadCommandLines) {
         EXPECT_FALSE(app::parse_options(bad, &error)) << bad[0];
         EXPECT_FALSE(error.empty());
     }
+}
+
+// Bad input to the headless runner gets a short message: a folder named as the script, a huge
+// bad line (quoted by its start only), an empty store path. A leading byte-order mark is skipped.
+TEST(ScriptTest, BadInputGetsAShortMessage) {
+    std::string error;
+    EXPECT_FALSE(engine::load_script(std::filesystem::temp_directory_path().string(), &error));
+    EXPECT_NE(error.find("is a folder"), std::string::npos) << error;
+
+    const std::string huge = "fly " + std::string(10 << 20, 'x') + "\n";
+    EXPECT_FALSE(engine::parse_script(huge, &error));
+    EXPECT_LT(error.size(), 200u);
+    EXPECT_NE(error.find("line 1"), std::string::npos) << error;
+    EXPECT_FALSE(engine::parse_script("down 1 " + std::string(10 << 20, '9') + "\n", &error));
+    EXPECT_LT(error.size(), 200u);
+
+    auto s = engine::parse_script("\xEF\xBB\xBF" "down 1 2\nup\n", &error);
+    ASSERT_TRUE(s) << error;
+    EXPECT_EQ(s->commands.size(), 2u);
+
+    EXPECT_FALSE(app::parse_options({"--headless", "--prefs", ""}, &error));
+    EXPECT_EQ(error, "--prefs needs a path");
 }
 
 // A script's wait may be any finite number the loader accepts; its frame count must stay an int.

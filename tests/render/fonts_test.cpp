@@ -79,6 +79,36 @@ TEST(Fonts, WrappedLinesFitAndBreakWhereTheScriptAllows) {
     }
 }
 
+// Chinese and Japanese breaking: at every width that holds a few characters, no line starts with
+// a closing mark or ends with an opening one, every line fits, and nothing is lost.
+TEST(Fonts, CjkLinesKeepPunctuationWithItsText) {
+    const std::u32string closing = U"。、，．！？）」』】〕〉》：；ー", opening = U"（「『【〔〈《";
+    const char* texts[] = {
+        "置ける場所に移動するにはハートのエースをクリックしてください。",
+        "「カード」を、ここに置いてください。（三枚）「次」へ！",
+        "点击牌堆，抽一张牌。然后把它拖到一列（或基础牌堆）上！",
+        "OKボタンを押してください。Quillmereへようこそ！",
+    };
+    for (const std::string text : texts) {
+        for (float width = 100; width <= 420; width += 11) {
+            SCOPED_TRACE(testing::Message() << text << " at " << width);
+            const auto layout = fonts().layout(text, 30, false, width, 1);
+            std::string joined;
+            for (std::size_t l = 0; l < layout.lines.size(); ++l) {
+                const auto& line = layout.lines[l];
+                const std::vector<char32_t> cps = code_points(line.utf8);
+                ASSERT_FALSE(cps.empty());
+                EXPECT_LE(line.width, width + 0.5f) << line.utf8;
+                if (l > 0) EXPECT_EQ(closing.find(cps.front()), std::u32string::npos) << "opens a line: " << line.utf8;
+                if (l + 1 < layout.lines.size())
+                    EXPECT_EQ(opening.find(cps.back()), std::u32string::npos) << "ends a line: " << line.utf8;
+                joined += line.utf8;
+            }
+            EXPECT_EQ(joined, text);
+        }
+    }
+}
+
 TEST(Fonts, RunsSplitByFaceAndTheCjkFaceFollowsTheLanguage) {
     const auto runs = fonts().runs("Score 得分 ภาษา!");
     ASSERT_EQ(runs.size(), 3u);

@@ -88,4 +88,36 @@ TEST_F(UiTest, ScaleShrinksAboutThePivotAndCarriesToChildren) {
     expect_rect(parent->rect.world_rect(), {300, 750, 100, 50});
 }
 
+// A turned parent turns where its children lie, as in any scene graph, and a child's own turn
+// adds to its parent's.
+TEST_F(UiTest, ParentRotationTurnsTheChildrensPlaces) {
+    engine::Object* root = canvas();
+    engine::Object* parent = box(root, "Parent", {400, 700}, {0, 0});
+    engine::Object* child = box(parent, "Child", {100, 0}, {20, 20});
+    struct Case {
+        float parentTurn, childTurn;
+        Vec2 centre;
+        float drawnTurn;
+    };
+    for (const Case c : {Case{0, 0, {500, 700}, 0}, Case{90, 0, {400, 800}, 90}, Case{180, 0, {300, 700}, 180},
+                         Case{-90, 30, {400, 600}, -60}}) {
+        SCOPED_TRACE(c.parentTurn);
+        parent->rect.local_rotation = c.parentTurn;
+        child->rect.local_rotation = c.childTurn;
+        const Rect r = child->rect.world_rect();
+        EXPECT_NEAR(r.x + r.w / 2, c.centre.x, 1e-3);
+        EXPECT_NEAR(r.y + r.h / 2, c.centre.y, 1e-3);
+        EXPECT_NEAR(r.w, 20, 1e-3);
+        EXPECT_FLOAT_EQ(child->rect.world_rotation(), c.drawnTurn);
+    }
+    // Scale and turn together: the offset is scaled, then turned.
+    parent->rect.local_rotation = 90;
+    parent->rect.local_scale = {0.5f, 0.5f};
+    child->rect.local_rotation = 0;
+    const Rect r = child->rect.world_rect();
+    EXPECT_NEAR(r.x + r.w / 2, 400, 1e-3);
+    EXPECT_NEAR(r.y + r.h / 2, 750, 1e-3);
+    EXPECT_NEAR(r.w, 10, 1e-3);
+}
+
 }  // namespace

@@ -9,6 +9,8 @@
 #include "engine/ui/event_system.h"
 
 #include <array>
+#include <cmath>
+#include <vector>
 #include <memory>
 #include <string>
 
@@ -105,6 +107,18 @@ protected:
     // Screen pixel of a world point, through the board's camera.
     static engine::Vec2 ScreenOf(engine::Vec3 world) { return engine::Camera::main()->world_to_screen(world); }
     engine::Vec2 CardPixel(int ref) { return ScreenOf(hub_->cardRef[ref]->transform.position()); }
+    // Screen pixel of the centre of a UI object.
+    static engine::Vec2 UiPixel(const engine::Object* o) {
+        const engine::Rect r = o->rect.world_rect();
+        const float unit = engine::Screen::canvas_unit();
+        return {(r.x + r.w / 2) * unit, static_cast<float>(engine::Screen::height()) - (r.y + r.h / 2) * unit};
+    }
+    // Moves a card, keeping its depth, so that it lies under a screen pixel.
+    void PutCardUnder(int ref, engine::Vec2 pixel) {
+        const engine::Vec2 w = engine::Camera::main()->screen_to_world(pixel);
+        const engine::Vec3 p = hub_->cardRef[ref]->transform.position();
+        hub_->cardRef[ref]->transform.set_position({w.x, w.y, p.z});
+    }
 
     // Screen pixel of a UI object's centre.
     static engine::Vec2 PixelOf(const engine::Object* o) {
@@ -137,6 +151,17 @@ protected:
     static void PressBack() {
         engine::input().press_back();
         Frames(1);
+    }
+
+    // Refs of the cards not drawn at their places (the layout's place of their grid cell).
+    std::vector<int> CardsAwayFromTheirPlaces() {
+        std::vector<int> away;
+        for (int ref = 0; ref < 52; ++ref) {
+            const engine::Vec3 at = hub_->cardRef[ref]->transform.position(), place = hub_->PlaceOfCard(ref);
+            if (std::abs(at.x - place.x) > 1e-3f || std::abs(at.y - place.y) > 1e-3f || std::abs(at.z - place.z) > 1e-3f)
+                away.push_back(ref);
+        }
+        return away;
     }
 
     // The board as the model sees it, and its text ("T0: 4c | Ac\nF1: 2d\nP: ...").

@@ -24,15 +24,21 @@ const LayoutCase kCases[] = {
     {"tablet left", 1536, 2048, true, true, 5.68f, 8.52f, 0.90625f, 1.995905f, -0.961668f, 3.0f, -0.63f, 1.30f},
 };
 
-class LayoutTest : public BoardTest {};
-
-TEST_F(LayoutTest, ValuesForPhonesAndTabletsInEitherHand) {
-    for (const LayoutCase& c : kCases) {
-        SCOPED_TRACE(c.name);
+class LayoutTest : public BoardTest {
+protected:
+    // A fresh store and board for the case's screen and hand.
+    void LoadCase(const LayoutCase& c) {
         engine::set_prefs(engine::PrefStore::open(":memory:"));
         if (c.leftHanded) engine::prefs().set_int(keys::kLeftHanded, 1);
         engine::Screen::set(c.width, c.height);
         ReloadBoard();
+    }
+};
+
+TEST_F(LayoutTest, ValuesForPhonesAndTabletsInEitherHand) {
+    for (const LayoutCase& c : kCases) {
+        SCOPED_TRACE(c.name);
+        LoadCase(c);
         const GameManagerScript& h = hub();
         EXPECT_EQ(h.deviceIsATablette, c.tablet);
         EXPECT_FLOAT_EQ(h.cardHalfX, 0.6f);
@@ -107,31 +113,79 @@ TEST_F(LayoutTest, LeftHandedPlayMirrorsTheColumns) {
 TEST_F(LayoutTest, LongColumnsAreSqueezedByTheirNaturalLength) {
     struct Case {
         bool tablet;
-        int faceUp;  // face-up cards in column 0, with A = 10 and a step of 1
+        float length;  // of column 0's one face-up card, as a part of the room A
         float factor;
     };
     const Case cases[] = {
-        {false, 6, 1},     {false, 7, 0.775f}, {false, 8, 0.65f}, {false, 9, 0.525f}, {false, 10, 0.4f},
-        {true, 6, 1},      {true, 7, 0.6f},    {true, 8, 0.5f},   {true, 9, 0.4f},    {true, 12, 0.35f},
-        {false, 5, 1},
+        {false, 0.6f, 1},     {false, 0.65f, 0.9f}, {false, 0.7f, 0.775f}, {false, 0.85f, 0.65f},
+        {false, 0.95f, 0.525f}, {false, 1, 0.4f},   {false, 1.5f, 0.4f},   {true, 0.6f, 1},
+        {true, 0.65f, 0.75f}, {true, 0.7f, 0.6f},   {true, 0.85f, 0.5f},   {true, 0.95f, 0.4f},
+        {true, 1, 0.35f},
     };
     LoadBoard();
     GameManagerScript& h = hub();
-    h.portionOfScreenWithoutTopAndBottomMenu = 1;
-    h.screenHeight = 10;
-    h.cardInterspace = 1;
-    h.hiddenCardInterspace = 0.5f;
+    // A: the room between the first row of a column and the bottom bar.
+    const float A = h.RoomForAColumn();
+    ASSERT_GT(A, 0);
+    for (int r = 0; r < 52; ++r) {
+        card(r).cardVPGridX = r == 0 ? 0 : -1;
+        card(r).cardVPGridY = r;
+        card(r).cardVisible = true;
+    }
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << (c.tablet ? "tablet " : "phone ") << c.faceUp);
+        SCOPED_TRACE(testing::Message() << (c.tablet ? "tablet " : "phone ") << c.length);
         h.deviceIsATablette = c.tablet;
-        for (int r = 0; r < 52; ++r) {
-            card(r).cardVPGridX = r < c.faceUp ? 0 : -1;
-            card(r).cardVPGridY = r;
-            card(r).cardVisible = true;
+        h.cardInterspace = c.length * A;  // the column's length is exactly this step
+        h.CalculateAdjustedCardInterspaceY();
+        EXPECT_FLOAT_EQ(h.adjustedCardInterspaceY[0], c.factor * h.cardInterspace);
+        EXPECT_FLOAT_EQ(h.adjustedCardInterspaceY[1], h.cardInterspace);  // an empty column keeps the full step
+    }
+    // Six face-down cards that take most of the room and thirteen face-up ones: beyond the
+    // factors, the step shrinks until the column fills the room exactly.
+    h.deviceIsATablette = false;
+    h.cardInterspace = A / 10;
+    h.hiddenCardInterspace = 0.15f * A;
+    for (int r = 0; r < 52; ++r) {
+        card(r).cardVPGridX = r < 19 ? 0 : -1;
+        card(r).cardVisible = r >= 6;
+    }
+    h.CalculateAdjustedCardInterspaceY();
+    EXPECT_NEAR(6 * h.hiddenCardInterspace + 12 * h.adjustedCardInterspaceY[0], A, 1e-4);
+}
+
+// The longest column a game can hold, a king-to-ace run on six face-down cards, ends above the
+// bottom bar on a phone and a tablet, in either hand.
+TEST_F(LayoutTest, TheLongestColumnEndsAboveTheBottomBar) {
+    for (const LayoutCase& c : kCases) {
+        SCOPED_TRACE(c.name);
+        LoadCase(c);
+        SettleFlights();
+        GameManagerScript& h = hub();
+        // The dealt face-up card of column 6 leaves; thirteen pile cards follow its six face-down
+        // cards, face up.
+        const int column = card(27).cardVPGridX;
+        card(27).cardVPGridX = card(27).cardVPGridY = -1;
+        for (int k = 0; k < 13; ++k) {
+            const int ref = 28 + k;
+            h.cardsPileGrid.clear(0, ref - 28);
+            CardManagerScript& moved = card(ref);
+            moved.cardPileGridX = moved.cardPileGridZ = -1;
+            moved.cardVPGridX = column;
+            moved.cardVPGridY = 6 + k;
+            moved.cardVisible = true;
+            h.cardsVPGrid.set(column, 6 + k, moved.cardValue, ref);
         }
         h.CalculateAdjustedCardInterspaceY();
-        EXPECT_FLOAT_EQ(h.adjustedCardInterspaceY[0], c.factor);
-        EXPECT_FLOAT_EQ(h.adjustedCardInterspaceY[1], 1);  // an empty column keeps the full step
+        h.ReplaceCardAccordingToNewCardInterspaceInAVP();
+        const engine::Vec3 last = h.cardRef[40]->transform.position();
+        const float bottomPixel = ScreenOf({last.x, last.y - h.cardHalfY, last.z}).y;
+        const engine::Rect bar = h.bottomBar->rect.world_rect();
+        const float barTopPixel =
+            static_cast<float>(engine::Screen::height()) - (bar.y + bar.h) * engine::Screen::canvas_unit();
+        EXPECT_LT(bottomPixel, barTopPixel);
+        // Still squeezed no more than it must: the last card reaches past the middle of the room.
+        const float topPixel = ScreenOf({0, -h.spaceBetweenVPandHP, 0}).y;
+        EXPECT_GT(bottomPixel, topPixel + 0.5f * (barTopPixel - topPixel));
     }
 }
 

@@ -155,6 +155,39 @@ TEST_F(PlayTest, ADropFarFromEveryPointIsPutBackSilentlyWhenLegalThere) {
     EXPECT_EQ(TutorialText(), "");
 }
 
+// The drawn card let go near where it lay goes back without an explanation; aimed at a target
+// that refuses it, it is explained.
+TEST_F(PlayTest, ADrawnCardLetGoNearItsPlaceGoesBackSilently) {
+    struct Case {
+        const char* name;
+        engine::Vec3 by;  // from where it lies
+        bool explained;
+    };
+    const Case cases[] = {
+        {"a little right", {0.5f, 0, 0}, false},
+        {"a little down", {0, -0.7f, 0}, false},
+        {"a little left, towards the foundations", {-0.8f, 0.1f, 0}, false},
+        {"onto the first foundation", {}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Deal(LegalityDeck());
+        TapPileAndSettle();
+        const int drawn = TopDrawnCard();
+        ASSERT_GE(drawn, 0);
+        const engine::Vec3 lay = hub().cardRef[drawn]->transform.position();
+        ForgetTutorialText();
+        const engine::Vec2 to = c.explained ? DropPointPixel(0) : ScreenOf(lay + c.by);
+        DragCard(drawn, to);
+        SettleFlights();
+        EXPECT_EQ(TopDrawnCard(), drawn);
+        EXPECT_NEAR(hub().cardRef[drawn]->transform.position().x, lay.x, 1e-4);
+        if (c.explained) EXPECT_NE(TutorialText(), "");
+        else EXPECT_EQ(TutorialText(), "");
+        ReloadBoard();
+    }
+}
+
 // A tap tries foundations 0 to 3, then the columns 0 to 6.
 struct TapCase {
     const char* name;

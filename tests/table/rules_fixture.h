@@ -11,6 +11,7 @@
 
 #include "core/store_keys.h"
 #include "engine/platform/json.h"
+#include "klondike/position.h"
 #include "tests/table/board_fixture.h"
 
 namespace rules_test {
@@ -100,6 +101,81 @@ protected:
         int n = 0;
         for (int r = 0; r < 52; ++r) n += card(r).cardHPGridX != -1;
         return n;
+    }
+
+    // Deals a board that holds the position written as text (klondike/position.h): the pile's
+    // cards take refs 28 on in drawing order, every other card the refs left; then the grids,
+    // the cards' places and the pile's records are those of the position.
+    void SetPosition(const std::string& text, bool threeCards = false) {
+        klondike::Position p;
+        std::string error;
+        ASSERT_TRUE(klondike::parse_position(text, p, &error)) << error;
+        rules_test::Deck d{};
+        std::vector<bool> used(52, false);
+        for (int k = 0; k < p.pileSize; ++k) {
+            d[static_cast<std::size_t>(28 + k)] = p.pile[k];
+            used[p.pile[k]] = true;
+        }
+        int next = 0;
+        for (int ref = 0; ref < 52; ++ref) {
+            if (ref >= 28 && ref < 28 + p.pileSize) continue;
+            while (used[static_cast<std::size_t>(next)]) ++next;
+            d[static_cast<std::size_t>(ref)] = next;
+            used[static_cast<std::size_t>(next++)] = true;
+        }
+        Deal(d, threeCards);
+        GameManagerScript& h = hub();
+        h.cardsVPGrid.clear_all();
+        h.cardsHPGrid.clear_all();
+        h.cardsPileGrid.clear_all();
+        h.currentPileDetails.clear();
+        for (int ref = 0; ref < 52; ++ref) {
+            CardManagerScript& c = card(ref);
+            c.cardVPGridX = c.cardVPGridY = c.cardHPGridX = c.cardHPGridZ = c.cardPileGridX = c.cardPileGridZ = -1;
+            c.cardPileGridPosition = 0;
+        }
+        auto place = [&](int value, bool faceUp) -> CardManagerScript& {
+            CardManagerScript& c = card(RefOfValue(value));
+            c.cardVisible = c.cardClickable = faceUp;
+            if (faceUp) c.ShowFace();
+            else c.ShowBack();
+            return c;
+        };
+        for (int col = 0; col < 7; ++col)
+            for (int row = 0; row < p.columns[col].size; ++row) {
+                CardManagerScript& c = place(p.columns[col].cards[row], row >= p.columns[col].hidden);
+                c.cardVPGridX = col;
+                c.cardVPGridY = row;
+                h.cardsVPGrid.set(col, row, c.cardValue, c.cardRef);
+            }
+        for (int f = 0; f < 4; ++f)
+            for (int slot = 0; slot < p.foundationSize[f]; ++slot) {
+                CardManagerScript& c = place(klondike::card_of(slot, p.foundationSuit[f]), true);
+                c.cardHPGridX = f;
+                c.cardHPGridZ = slot;
+                h.cardsHPGrid.set(f, slot, c.cardValue, c.cardRef);
+            }
+        // The pile's records: the top drawn card first, then the stock, then the drawn cards beneath.
+        for (int k = 0; k < p.pileSize; ++k) {
+            const int ref = 28 + k;
+            CardManagerScript& c = place(p.pile[k], true);
+            const bool drawn = k < p.drawn;
+            c.cardPileGridX = drawn ? 1 : 0;
+            c.cardPileGridZ = k;
+            c.cardPileGridPosition = drawn ? std::min(p.drawn - k, 3) : 0;
+            c.cardClickable = !drawn || k == p.drawn - 1;
+            h.cardsPileGrid.set(drawn ? 1 : 0, k, c.cardValue, ref);
+        }
+        if (p.drawn > 0) h.currentPileDetails.emplace_back(p.pile[p.drawn - 1], 28 + p.drawn - 1);
+        for (int k = p.drawn; k < p.pileSize; ++k) h.currentPileDetails.emplace_back(p.pile[k], 28 + k);
+        for (int k = 0; k + 1 < p.drawn; ++k) h.currentPileDetails.emplace_back(p.pile[k], 28 + k);
+        h.thereIsAVisibleCardNextToThePile = p.drawn > 0;
+        h.pileIsOut = p.drawn == p.pileSize;
+        h.pileManagerScript->cardRefWithdrawn = 28 + p.drawn;
+        for (int ref = 0; ref < 52; ++ref) h.cardRef[ref]->transform.set_position(h.PlaceOfCard(ref));
+        h.CheckIfAllCardsAreDiscoverd();
+        Refresh();
+        ASSERT_EQ(BoardText(), klondike::to_text(p));
     }
 
     int RefOfValue(int value) {

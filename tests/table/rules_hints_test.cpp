@@ -57,6 +57,11 @@ public:
         h.thereIsAVisibleCardNextToThePile = true;
     }
     void Foundation(int value, int f) { ToFoundation(RefOfValue(value), f); }
+    // Clears the box's text, so that only what comes next shows there.
+    void ForgetBox() {
+        if (hub().tutorialTextUI) hub().tutorialTextUI->text.clear();
+        hub().tutorialIsShown = false;
+    }
     void Column(int value, int col) { ToColumn(RefOfValue(value), col); }
 };
 
@@ -265,6 +270,56 @@ TEST_F(HintTest, NoMoveWithThePileUsedUpOrEmptyIsALoss) {
         EXPECT_TRUE(ShakingCards().empty());
         EXPECT_FALSE(PileShakes());
         EXPECT_EQ(hub().numberOfHelpGiven, 0);
+        ReloadBoard();
+    }
+}
+
+// The loss test with the pile used up: a foundation card that can come down for a card that then
+// moves on (a pile card, or a face-up column card whose move lets the card it lies on go home)
+// keeps the game alive; a foundation card that could only go back and forth does not.
+TEST_F(HintTest, TheLossTestFindsAFoundationCardThatComesDownForAnotherCard) {
+    // Clubs to the six, diamonds to the three, spades whole and hearts to the five on the
+    // foundations; every column ends in a card that has nowhere to go.
+    const std::string ends = "T1: 4d 8c | Kc\nT2: 6h 9c 6d | Kd\nT3: Tc Qc 7d | Kh\nT4: 8d 9d | Jd\nT6: 9h Th Qh | Jc\n";
+    struct Case {
+        const char* name;
+        std::string position;
+        bool threeCards;
+        bool lost;
+        int hinted;  // the foundation card that comes down; -1 when lost
+    };
+    const Case cases[] = {
+        {"the six of clubs comes down onto the red seven for the last pile card, one drawn",
+         "T0: 7c | 7h\nT5: Td Qd 8h | Jh\n" + ends + "P: | 5d", false, false, V(6, kClubs)},
+        {"the same, three drawn", "T0: 7c | 7h\nT5: Td Qd 8h | Jh\n" + ends + "P: | 5d", true, false, V(6, kClubs)},
+        {"no pile card to take it: back and forth only, lost", "T0: 7c 5d | 7h\nT5: Td Qd 8h | Jh\n" + ends, false,
+         true, -1},
+        {"no column end takes the six of clubs, lost", "T0: 7c 7h | Jh\nT5: Td Qd | 8h\n" + ends + "P: | 5d", false,
+         true, -1},
+        {"the nine of clubs comes down so that the nine of spades can go home",
+         "T0: Ts Js Qs | Td 9s 8h\nT1: Tc Jc Qc | Th\nT2: 3d 4d 5d | Kc\nT3: 6d 7d 8d | Kd\nT4: 9d Jd Qd | Kh\n"
+         "T5: 3h 4h 5h | Ks\nT6: 6h 7h 9h Qh | Jh",
+         false, false, V(9, kClubs)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetPosition(c.position, c.threeCards);
+        ForgetBox();
+        // The draw of the last stock card runs the silent test; with no pile left, it runs here.
+        if (!hub().currentPileDetails.empty()) TapPile();
+        else hub().RunSilentLossTest();
+        SettleFlights();
+        EXPECT_EQ(BoxText() == "Sorry.\nThere is no other possible move.", c.lost) << BoxText();
+        if (!c.lost) {
+            hub().ClickOnHelpButton();
+            EXPECT_EQ(ShakingCards(), std::vector<int>{RefOfValue(c.hinted)});
+            // The model agrees: that foundation's top card may come down onto a column.
+            const auto f = static_cast<std::uint8_t>(card(RefOfValue(c.hinted)).cardHPGridX);
+            bool legal = false;
+            for (std::uint8_t to = 0; to < 7; ++to)
+                legal |= klondike::is_legal(BoardModel(), {klondike::MoveKind::FoundationToColumn, f, to, 1});
+            EXPECT_TRUE(legal);
+        }
         ReloadBoard();
     }
 }

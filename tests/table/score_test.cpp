@@ -2,6 +2,7 @@
 // foundation card comes down, the delta texts, the multiplier run with its sounds and decay,
 // and the congratulations.
 #include "core/store_keys.h"
+#include "engine/ui/image.h"
 #include "play_fixture.h"
 
 namespace {
@@ -179,6 +180,27 @@ TEST_F(ScoreTest, TheCongratulationFadesInAndOut) {
     }
     EXPECT_GT(peak, 0.95f);
     EXPECT_LT(hub().congratsTextUI->color.a, 0.05f);
+}
+
+// The white text lies on a dark plate, behind it and as wide as it plus a margin, which fades
+// with it: it reads over white card faces as over the felt.
+TEST_F(ScoreTest, TheCongratulationReadsOnItsPlate) {
+    Deal(ClubsInTheStock());
+    for (int ref = 28; ref < 33; ++ref) NextClubUp(ref);
+    ASSERT_EQ(CongratsText(), "Nice!");
+    AdvanceSeconds(1.5);
+    const engine::Text& text = *hub().congratsTextUI;
+    engine::Object* plate = text.object().parent();
+    ASSERT_NE(plate, nullptr);
+    const engine::Image* image = plate->get_component<engine::Image>();
+    ASSERT_NE(image, nullptr) << "no plate behind the text";
+    EXPECT_GT(image->color.a, 0.7f);
+    const engine::Rect p = plate->rect.world_rect(), t = text.object().rect.world_rect();
+    const float glyphs = text.preferred_width();
+    EXPECT_LT(p.x, t.x + (t.w - glyphs) / 2 - 20);
+    EXPECT_GT(p.x + p.w, t.x + (t.w + glyphs) / 2 + 20);
+    AdvanceSeconds(1.6);
+    EXPECT_LT(image->color.a, 0.05f);
 }
 
 }  // namespace

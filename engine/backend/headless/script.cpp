@@ -2,8 +2,10 @@
 
 #include <charconv>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string_view>
 
 namespace engine {
 
@@ -30,15 +32,26 @@ std::string trim(const std::string& s) {
     return s.substr(b, e - b + 1);
 }
 
+// The start of a line for an error message: a huge line is not printed whole.
+std::string quoted_start(const std::string& line) {
+    constexpr std::size_t kShown = 60;
+    if (line.size() <= kShown) return line;
+    std::size_t cut = kShown;
+    while (cut > 0 && (static_cast<unsigned char>(line[cut]) & 0xC0) == 0x80) --cut;  // not inside a UTF-8 character
+    return line.substr(0, cut) + "...";
+}
+
 }  // namespace
 
 std::optional<Script> parse_script(const std::string& source, std::string* error) {
     Script script;
-    std::istringstream in(source);
+    // A byte-order mark some editors put at the start is no command.
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    std::istringstream in(source.starts_with(kByteOrderMark) ? source.substr(kByteOrderMark.size()) : source);
     std::string raw;
     int line_no = 0;
     auto fail = [&](const std::string& why) {
-        if (error) *error = "script line " + std::to_string(line_no) + ": " + why + " (\"" + trim(raw) + "\")";
+        if (error) *error = "script line " + std::to_string(line_no) + ": " + why + " (\"" + quoted_start(trim(raw)) + "\")";
         return std::nullopt;
     };
     while (std::getline(in, raw)) {
@@ -78,7 +91,7 @@ std::optional<Script> parse_script(const std::string& source, std::string* error
             if (args.size() != 1) return fail("expected shot FILE.png");
             c.text = args[0];
         } else {
-            return fail("unknown command \"" + verb + "\"");
+            return fail("unknown command \"" + quoted_start(verb) + "\"");
         }
         script.commands.push_back(std::move(c));
     }
@@ -86,13 +99,17 @@ std::optional<Script> parse_script(const std::string& source, std::string* error
 }
 
 std::optional<Script> load_script(const std::string& path, std::string* error) {
-    std::ifstream f(path);
-    if (!f) {
-        if (error) *error = "cannot read script file " + path;
+    auto fail = [&](const std::string& why) {
+        if (error) *error = why;
         return std::nullopt;
-    }
+    };
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) return fail("script " + path + " is a folder, not a file");
+    std::ifstream f(path, std::ios::binary);
+    if (!f) return fail("cannot read script file " + path);
     std::stringstream ss;
     ss << f.rdbuf();
+    if (f.bad()) return fail("cannot read script file " + path);
     return parse_script(ss.str(), error);
 }
 
