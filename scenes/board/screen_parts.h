@@ -1,11 +1,14 @@
 #pragma once
 // Parts that the board's pop-ups share: the dimming backdrop, the panel with its title and
 // close button, caption buttons and the screens' colours.
+#include <algorithm>
 #include <functional>
 #include <string>
 
 #include "core/art/core_art.h"
 #include "core/ui_build.h"
+#include "engine/platform/screen.h"
+#include "scenes/board/board_scene.h"
 
 namespace screen_parts {
 
@@ -72,6 +75,12 @@ inline engine::Object* MakePopUp(engine::World& w, engine::Object* canvas, engin
     backdrop = Backdrop(w, canvas, backdropName);
     popUp = ui::Stretch(w, canvas, name);
     engine::Object* panel = Panel(w, popUp, size);
+    // Between the bars, with a margin; on a tablet's shorter screen the panel is scaled down to fit.
+    constexpr float kMargin = 16;
+    const float room = engine::Screen::canvas_height() - game::kTopBarHeight - game::kBottomBarHeight - 2 * kMargin;
+    panel->rect.anchored_position = {0, (game::kBottomBarHeight - game::kTopBarHeight) / 2};
+    const float fit = std::min(1.0f, room / size.y);
+    panel->rect.local_scale = {fit, fit};
     ui::Label(w, panel, "Title", {0.5f, 0.5f}, {0, titleY}, {size.x - 100, 110}, title, titleLabel, titleStyle);
     popUp->set_active(false);
     return panel;
