@@ -112,5 +112,6 @@ int main(int argc, char** argv) {
     const bool headless = o.headless || !o.script.empty() || !o.screenshot.empty();
     const int status = headless ? run_headless(o) : engine::run_window(o.width, o.height, o.frames, !o.size_given);
     engine::world().clear();
+    engine::set_prefs(nullptr);  // closes the store, so the file is whole when the program ends
     return status;
 }

@@ -103,7 +103,6 @@ void AdManager::RewardedFinised(bool chestRewarded) {
         const int total = hub->coinsFound * 3;
         hub->CollectFoundCoinsPop(hub->lgScript ? hub->lgScript->FoundATotal(total) : std::string(), true);
     } else {
-        hub->playerHasWatchedRewarded = true;
-        hub->ClickOnTryAgainButton(false);
+        hub->CreditWinVideoCoins();
     }
 }

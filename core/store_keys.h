@@ -42,13 +42,14 @@ inline constexpr std::string_view kTimeTheSentenceWasShowned = "timeTheSentenceW
 inline constexpr std::string_view kInstallDate = "install_date";
 
 // Next-game requests, deleted when the next start-up reads them: the deck to deal again, the
-// statistics page to open (a game type), the race screen to open (presence).
+// statistics page to open (a game type), the race screen to open (presence), the coins a video
+// brought, a won game left.
 inline constexpr std::string_view kSavedCardRefValueSignJson = "savedcardrefvaluesignjson";
 inline constexpr std::string_view kPlayerWantsToSeeHisStats = "playerWantsToSeeHisStats";
 inline constexpr std::string_view kPlayerWantsToSeeTheRace = "playerWantsToSeeTheRace";
-// ... and the coins the win screen's video offer brought (3 N), told at the next start.
 inline constexpr std::string_view kPlayerJustWatchedAVungleToWinAdditionalCoins =
     "playerJustWatchedAVungleToWinAdditionalCoins";
+inline constexpr std::string_view kPlayerJustWon = "playerJustWon";
 
 // Daily challenge: present while the game to deal is the day's challenge; the month's won
 // days and opened chests.
@@ -64,8 +65,13 @@ inline constexpr std::string_view kWorldRankingJson = "worldRankingJson";
 inline constexpr std::string_view kRaceMsgSent = "raceMsgSent";
 inline constexpr std::string_view kSavedPlayerName = "savedplayername";
 
-// Tutorials: one-off help already shown.
+// Tutorials: one-off help already shown; the rules pop-up closed once.
 inline constexpr std::string_view kTutorialOnScoreHasBeenShown = "tutorialonscorehasbeenshown";
+inline constexpr std::string_view kTutoHasBeenShownOnce = "tutoHasBeenShownOnce";
+
+// Rate-us prompt: either key ends the prompts for good.
+inline constexpr std::string_view kRedirectedToPlayStoreToRate = "redirectedToPlayStoreToRate";
+inline constexpr std::string_view kShowRateUsPopUp = "showRateUsPopUp";
 
 // Store: the chosen card back, background and card faces, and the document of owned items.
 inline constexpr std::string_view kCurrentDeckSelectedNumber = "currentdeckselectednumber";
@@ -93,8 +99,9 @@ inline constexpr std::string_view kGdprConsent = "gdprconsent";
 inline constexpr std::string_view kSetCountry = "set_country";
 inline constexpr std::string_view kFBconnected = "FBconnected";
 
-// Install counters: games won and seconds played since the install.
+// Install counters: games won, games lost (or left unwon) and seconds played since the install.
 inline constexpr std::string_view kNumberOfGamesWonSinceTheInstal = "numberOfGamesWonSinceTheInstal";
+inline constexpr std::string_view kNumberOfGamesLostSinceTheInstal = "numberOfGamesLostSinceTheInstal";
 inline constexpr std::string_view kNumberOfSecondsSinceTheInstal = "numberOfSecondsSinceTheInstal";
 
 // Balances that the debug screen changes too.

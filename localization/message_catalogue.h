@@ -112,6 +112,8 @@ public:
     std::string TurnTime() const;
     std::string TurnWinAnimations() const;
     std::string TurnExternalNotifications() const;
+    // The rate-us prompt could not open the application's store page.
+    std::string StorePageNotAvailable() const;
 
     // Game-type names (GameType1 is game type 0) and the dialogue title.
     std::string Pause() const;

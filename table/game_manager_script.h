@@ -7,6 +7,7 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -256,7 +257,6 @@ private:
 #include "core/hub_ads_members.h"
 #include "core/hub_inbox_members.h"
 #include "localization/hub_language_members.h"
-#include "progression/pending_board_buttons_members.h"
 #include "progression/hub_progression_members.h"
 #include "progression/hub_change_notice_members.h"
 #include "progression/hub_statistics_members.h"
@@ -265,8 +265,10 @@ private:
 #include "progression/hub_coins_members.h"
 #include "progression/hub_store_members.h"
 #include "progression/hub_gifts_members.h"
-#include "progression/pending_leaving_members.h"
-#include "progression/pending_tutorial_pages_members.h"
+#include "progression/hub_end_of_game_members.h"
+#include "progression/hub_leaving_members.h"
+#include "progression/hub_tutorial_pages_members.h"
+#include "progression/hub_board_buttons_members.h"
 #include "table/hub_magic_hand_members.h"
 #include "table/hub_tutorial_members.h"
 #include "table/hub_play_members.h"

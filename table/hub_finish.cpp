@@ -75,15 +75,8 @@ void GameManagerScript::MakeCardsGoDirectlyToHP() {
         // A table the taps cannot finish (a card no foundation will ever take) must not loop forever.
         if (CardsOnTheFoundations(cardsHPGrid) == homeBefore) break;
     }
-    // Later: the end screens — the won sequence (DelayPlayerHasWon, which records the win) takes
-    // over here; meanwhile the win display follows the last flight.
-    if (playerHasWon) start_routine(ShowTheWinOnceTheCardsAreHome());
-}
-
-engine::Routine GameManagerScript::ShowTheWinOnceTheCardsAreHome() {
-    co_await engine::next_frame();
-    while (anAnimationIsRunning) co_await engine::next_frame();
-    PlayerHasWon();
+    // The won sequence records the win and shows it once the flights are home.
+    if (playerHasWon) start_routine(DelayPlayerHasWon());
 }
 
 void GameManagerScript::PlayerHasWon() {
@@ -96,7 +89,7 @@ void GameManagerScript::PlayerHasWon() {
     }
     start_routine(ShowPopUp(winScreenBis, winScreenBlackBg, true, true, true, false));
     PlaySound(victorySound, 0.7f);
-    // Later: the end screens — the win texts and numberOfStarToShow are set here.
+    CalculateNumberOfStarsToShowAndEditWinScreenText();
     if (coreBoardScript) coreBoardScript->start_routine(coreBoardScript->DisplayStars(numberOfStarToShow));
-    // Later: the end screens — the score counts up here (DisplayWinScore).
+    start_routine(DisplayWinScore());
 }

@@ -66,7 +66,8 @@ void GameManagerScript::CalculateTime() {
 void GameManagerScript::CheckIfPlayerHasLostDueToTime() {
     if (playerHasLost || playerHasWon || !thereIsATimerForThatLevel) return;
     if (numberOfMinutes != 0 || numberOfSeconds != 60) return;
-    // Later: the end screens — the loss by time and its lose screen start here.
+    PlayerHasLostDueToTime();
+    PlayerHasLost();
 }
 
 void GameManagerScript::UpdateTimeTextUI() {

@@ -370,7 +370,7 @@ void GameManagerScript::CheckIfPileIsOutOrNotAndShowLostPopUpOrShakeAccordingly(
         anImportantMessageIsBeingShown = true;
         OpenTutorialBox();
         if (lgScript) start_routine(AnimateTutorialText(lgScript->NoMoves(), false, ""));
-        // Later: the end screens — the lost sequence (DelayPlayerHasLost) starts here.
+        start_routine(DelayPlayerHasLost());
         return;
     }
     ShowMatchOnPile();

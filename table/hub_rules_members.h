@@ -108,6 +108,3 @@ public:
     engine::Object* winScreenBis = nullptr;           // scene
     engine::Object* winScreenBlackBg = nullptr;       // scene
     engine::AudioClipRef victorySound;                // scene
-
-private:
-    engine::Routine ShowTheWinOnceTheCardsAreHome();

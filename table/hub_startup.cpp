@@ -57,8 +57,7 @@ void GameManagerScript::SetUpGame() {
     numberOfSeconds = score = numberOfCardsPutOnHPSuccessively = scoreToWithdrawnAsCardsHaveBeenDraggedFromHP = 0;
     cardMoveNumber = 0;
     timer = timerScoreMultiplier = timerShoWHintAutomatically = 0;
-    // The tutorial's panel page is reset with its screen.
-    panelStatsPosition = panelRacePositionTime = panelRacePositionGlobalLocal = 0;
+    panelTutoPosition = panelStatsPosition = panelRacePositionTime = panelRacePositionGlobalLocal = 0;
     scoreMultiplier = 1;
     thereAreStillCardsInThePile = thereAreStillHiddenCards = true;
     playerHasStartedPlaying = playerHasWon = playerHasLost = false;
@@ -142,7 +141,7 @@ void GameManagerScript::SetUpGame() {
     UpdateCurrentVPTopDetails();
 
     UpdateTimeTextUI();
-    // Later: the tutorial pages — the first rules pop-up opens here.
+    OpenTutorialBigBoxTheFirstTimeThePlayerPlay();
     start_routine(ShowAnHintAutomatically());
     SetAudioSource();
     CreateFilePlayerHasPlayedOnce();
@@ -172,7 +171,7 @@ void GameManagerScript::SetUpGame() {
     playerClickedOnSkipFinalAnimation = false;
     SetGiftSecondLeft();
     CreateArrayForRaceCupNumbersRequired();
-    // Later: the rate-us prompt — it may open here.
+    ShowRateUsPopAtTheStart();
     ShowLockRacePopUp();
     CreateDaysWonDC();
 }

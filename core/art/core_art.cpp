@@ -112,6 +112,7 @@ void switch_picture(const char* name, bool on) {
 
 void core_art::generate() {
     if (engine::sprites().has(kPanel)) return;
+    const Rgba kIcon = rgb(60, 40, 12);  // icons sit on the gold round button
     panel(kPanel, 350, 480, 22, rgb(18, 70, 44), rgb(226, 190, 92));
     panel(kPopUp, 310, 260, 20, rgb(18, 70, 44), rgb(226, 190, 92));
     panel(kTutorialBox, 360, 80, 15, rgb(250, 246, 232), rgb(226, 190, 92));
@@ -147,5 +148,22 @@ void core_art::generate() {
         const float glow = std::exp(-std::max(d, 0.0f) / 6) * 0.6f;
         const Rgba core = with_alpha(rgb(255, 250, 220), cover(d));
         return over(core, Rgba{1, 0.95f, 0.7f, d > 0 ? glow : 0});
+    });
+    // The round button: the button's gold with its lighter rim.
+    add(kRoundButton, 96, 96, [](float x, float y) {
+        const float d = circle_sd(x, y, 48, 48, 46);
+        const Rgba c = over(with_alpha(rgb(255, 226, 140), cover(std::abs(d + 3) - 3)), rgb(226, 176, 60));
+        return with_alpha(c, cover(d));
+    });
+    add(kRetry, 96, 96, [kIcon](float x, float y) {
+        // A round arrow: a ring open at the upper right, its head pointing down at the gap.
+        const float u = x - 48, v = y - 48;
+        const float ang = std::atan2(v, u);  // 0 to the right, negative upwards
+        const bool inGap = ang > -1.3f && ang < -0.2f;
+        const float ring = inGap ? 1e9f : std::abs(len(u, v) - 27) - 6;
+        // The head: a triangle with its base across the ring's end at the top, pointing right.
+        const float hx = x - 48, hy = y - 21;
+        const float head = std::max(-hx, std::abs(hy) * 1.1f + hx - 20);
+        return with_alpha(kIcon, cover(std::min(ring, head)));
     });
 }

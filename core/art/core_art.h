@@ -16,5 +16,7 @@ inline constexpr const char* kClose = "core_close";
 inline constexpr const char* kDot = "core_dot";                // soft round particle
 inline constexpr const char* kStar = "core_star";
 inline constexpr const char* kShinyStar = "core_star_shiny";
+inline constexpr const char* kRoundButton = "core_round_button";  // under an icon
+inline constexpr const char* kRetry = "core_retry";              // icon: the same deal again
 
 }  // namespace core_art

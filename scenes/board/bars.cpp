@@ -93,7 +93,6 @@ void build_board_bars(engine::World& world, GameManagerScript& hub) {
                                    {.size = 48, .weight = engine::FontStyle::Bold, .wrap = false});
 
     // Bottom bar: store, new game, hint, undo, race.
-    // Later: the new-game screen — it binds its button here.
     engine::Object* bottom = ui::Band(world, canvas, "BottomBar", 0, kBottomBarHeight);
     ui::Fill(bottom, kBar);
     hub.bottomBar = bottom;
@@ -102,6 +101,7 @@ void build_board_bars(engine::World& world, GameManagerScript& hub) {
     hub.newGameBtn = BarButton(world, bottom, "NewGameBtn", -150, "Start", 6);
     hub.helpBtn = BarButton(world, bottom, "HelpBtn", 0, "Hint", 7);
     hub.cancelBtn = BarButton(world, bottom, "CancelBtn", 150, "Cancel", 8);
+    hub.newGameBtn->get_component<engine::Button>()->add_listener([&hub] { hub.ClickOnNewGameButton(); });
     hub.helpBtn->get_component<engine::Button>()->add_listener([&hub] { hub.ClickOnHelpButton(); });
     hub.cancelBtn->get_component<engine::Button>()->add_listener([&hub] { hub.ClickOnCancelBtn(); });
     hub.hintSound = engine::audio_clips().get("hintSound");

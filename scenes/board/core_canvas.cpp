@@ -83,12 +83,13 @@ void build_core_canvas(engine::World& world, GameManagerScript& hub) {
     hub.openSound = engine::audio_clips().get("openSound");
     hub.closeSound = engine::audio_clips().get("closeSound");
 
-    // Drawn in this order: the tutorial box, the inbox, the screens and the pop-ups (a screen
-    // opened from the new-game screen above it), the options panel, and the language picker,
-    // which opens over the options panel.
+    // Drawn in this order: the tutorial box, the inbox, the end screens, the screens and the
+    // pop-ups (a screen opened from the new-game screen above it, the coins pop-up over the lose
+    // screen), the options panel, then what its buttons open over it.
     build_tutorial_box(world, canvas, hub);
     build_inbox(world, canvas, hub);
-    build_pending_end_screens(world, canvas, hub);
+    build_win_screen(world, canvas, hub, *board);
+    build_lose_screen(world, canvas, hub);
     build_new_game_screen(world, canvas, hub, *menu);
     build_statistics_screen(world, canvas, hub);
     build_daily_challenge_screen(world, canvas, hub);
@@ -97,5 +98,8 @@ void build_core_canvas(engine::World& world, GameManagerScript& hub) {
     build_gift_popups(world, canvas, hub);
     build_popups(world, canvas, hub);
     build_options_panel(world, canvas, *board, *menu, hub);
+    build_rules_popup(world, canvas, hub);
+    build_rate_us_popup(world, canvas, hub);
+    build_quit_popup(world, canvas, hub);
     build_language_popup(world, canvas, hub);
 }

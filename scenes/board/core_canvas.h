@@ -15,6 +15,11 @@ void build_options_panel(engine::World& world, engine::Object* canvas, CoreBoard
                          GameManagerScript& hub);
 void build_popups(engine::World& world, engine::Object* canvas, GameManagerScript& hub);
 void build_tutorial_box(engine::World& world, engine::Object* canvas, GameManagerScript& hub);
+void build_win_screen(engine::World& world, engine::Object* canvas, GameManagerScript& hub, CoreBoard& board);
+void build_lose_screen(engine::World& world, engine::Object* canvas, GameManagerScript& hub);
+void build_rules_popup(engine::World& world, engine::Object* canvas, GameManagerScript& hub);
+void build_quit_popup(engine::World& world, engine::Object* canvas, GameManagerScript& hub);
+void build_rate_us_popup(engine::World& world, engine::Object* canvas, GameManagerScript& hub);
 void build_language_popup(engine::World& world, engine::Object* canvas, GameManagerScript& hub);
 // The inbox panel and its debug screen, after the inbox button of the board's bars.
 void build_inbox(engine::World& world, engine::Object* canvas, GameManagerScript& hub);
@@ -25,8 +30,6 @@ void build_gift_popups(engine::World& world, engine::Object* canvas, GameManager
 // and the lose screen's magic-hand button at `at` on its panel.
 void build_win_coins_panel(engine::World& world, engine::Object* winScreen, GameManagerScript& hub);
 void build_magic_hand_button(engine::World& world, engine::Object* loseScreen, GameManagerScript& hub, engine::Vec2 at);
-// Bare end screens that carry those two until the end screens of their own are built.
-void build_pending_end_screens(engine::World& world, engine::Object* canvas, GameManagerScript& hub);
 
 // Sort order of "CoreCanvas": above the board's canvas.
 inline constexpr int kCoreCanvasSortOrder = 10;

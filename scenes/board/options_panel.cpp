@@ -128,24 +128,24 @@ void build_options_panel(engine::World& world, engine::Object* canvas, CoreBoard
           &menu.gameDifficultyOffSprite, &menu.gameWinableOffSprite, &menu.externalNotificationsOffSprite})
         *s = off;
 
-    // The menu buttons; the language button opens the picker over the panel.
-    // Later: the rules pages, the rate-us prompt and the quit confirmation — each binds its button here.
+    // The menu buttons; each opens its pop-up over the panel.
     const struct {
         const char* name;
         const char* caption;
         int label;
         engine::Vec2 at;
-    } buttons[] = {{"RulesBtn", "The Rules", 40, {-165, -310}},
-                   {"RateBtn", "Rate The App\n", 41, {165, -310}},
-                   {"LanguageBtn", "Language", 172, {-165, -400}},
-                   {"QuitBtn", "Quit", 176, {165, -400}}};
+        void (GameManagerScript::*click)();
+    } buttons[] = {{"RulesBtn", "The Rules", 40, {-165, -310}, &GameManagerScript::ClickOnTheRulesButton},
+                   {"RateBtn", "Rate The App\n", 41, {165, -310}, &GameManagerScript::ClickOnRateUsMenuPauseBtn},
+                   {"LanguageBtn", "Language", 172, {-165, -400}, &GameManagerScript::OpenLanguagePopUp},
+                   {"QuitBtn", "Quit", 176, {165, -400}, &GameManagerScript::ClickOnQuitAndroidButton}};
     for (const auto& b : buttons) {
         engine::Object* o = Rect(world, panel, b.name, {0.5f, 0.5f}, b.at, {300, 80});
-        ui::PictureButton(o, core_art::kButton, nullptr);
+        engine::Button* button = ui::PictureButton(o, core_art::kButton, nullptr);
+        if (auto click = b.click) button->add_listener([&hub, click] { (hub.*click)(); });
         Label(world, o, "Caption", {0.5f, 0.5f}, {0, 0}, {290, 70}, b.caption, b.label,
               {.size = 30, .color = kDark, .weight = engine::FontStyle::Bold, .shrink = true});
     }
-    panel->find_child("LanguageBtn")->get_component<engine::Button>()->add_listener([&hub] { hub.OpenLanguagePopUp(); });
 
     container->set_active(false);
 }

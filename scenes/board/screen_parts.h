@@ -1,11 +1,14 @@
 #pragma once
 // Parts that the board's pop-ups share: the dimming backdrop, the panel with its title and
 // close button, caption buttons and the screens' colours.
+#include <algorithm>
 #include <functional>
 #include <string>
 
 #include "core/art/core_art.h"
 #include "core/ui_build.h"
+#include "engine/platform/screen.h"
+#include "scenes/board/board_scene.h"
 
 namespace screen_parts {
 
@@ -54,6 +57,40 @@ inline engine::Object* TitledPanel(engine::World& w, engine::Object* canvas, con
     ui::PictureButton(closeBtn, core_art::kClose, std::move(close));
     *popUpOut = popUp;
     return panel;
+}
+
+// A framed panel centred on `popUp`, for the pop-ups laid out around their centre.
+inline engine::Object* Panel(engine::World& w, engine::Object* popUp, engine::Vec2 size) {
+    engine::Object* panel = ui::Rect(w, popUp, "Panel", {0.5f, 0.5f}, {0, 0}, size);
+    ui::Picture(panel, core_art::kPopUp, true);
+    return panel;
+}
+
+// A pop-up as the hub slides it: its backdrop and the full-screen object that slides (both
+// hidden until shown, and kept in the hub's fields), with the framed panel and its title on it.
+// Returns the panel.
+inline engine::Object* MakePopUp(engine::World& w, engine::Object* canvas, engine::Object*& popUp, const char* name,
+                                 engine::Object*& backdrop, const char* backdropName, engine::Vec2 size, float titleY,
+                                 const char* title, int titleLabel, const ui::TextStyle& titleStyle = kTitle) {
+    backdrop = Backdrop(w, canvas, backdropName);
+    popUp = ui::Stretch(w, canvas, name);
+    engine::Object* panel = Panel(w, popUp, size);
+    // Between the bars, with a margin; on a tablet's shorter screen the panel is scaled down to fit.
+    constexpr float kMargin = 16;
+    const float room = engine::Screen::canvas_height() - game::kTopBarHeight - game::kBottomBarHeight - 2 * kMargin;
+    panel->rect.anchored_position = {0, (game::kBottomBarHeight - game::kTopBarHeight) / 2};
+    const float fit = std::min(1.0f, room / size.y);
+    panel->rect.local_scale = {fit, fit};
+    ui::Label(w, panel, "Title", {0.5f, 0.5f}, {0, titleY}, {size.x - 100, 110}, title, titleLabel, titleStyle);
+    popUp->set_active(false);
+    return panel;
+}
+
+// The red cross in a panel's upper-right corner.
+inline engine::Object* CloseCross(engine::World& w, engine::Object* panel, std::function<void()> click) {
+    engine::Object* close = ui::Rect(w, panel, "CloseBtn", {1, 1}, {-46, -46}, {64, 64});
+    ui::PictureButton(close, core_art::kClose, std::move(click));
+    return close;
 }
 
 }  // namespace screen_parts

@@ -117,12 +117,32 @@ INSTANTIATE_TEST_SUITE_P(
                     RewardCase{"NoReport", {}, 0}),
     [](const testing::TestParamInfo<RewardCase>& info) { return std::string(info.param.name); });
 
-TEST_F(AdsTest, TheWinScreenVideoLeavesTheGameWhenItCompletes) {
+TEST_F(AdsTest, TheWinScreenVideoTriplesTheCoinsAndLeavesTheGameOnlyWhenItCompletes) {
     StartProcess();
-    ads().PlayRewarded(&hub(), false);
+    hub().playerHasWon = true;  // the win screen's offer
+    hub().wonCoinsWithThisGame = 40;
+    const int coins = engine::prefs().get_int(keys::kCoinsCount, 0);
+    const std::uint64_t loads = engine::world().scene_loads();
+
+    // Closed early: nothing earned, still on the win screen with the offer.
+    SendAds("OnRewardedLoaded");
+    hub().ClickOnTryAgainButtonToWatchAd();
+    SendAds("OnRewardedClosed");
+    EXPECT_EQ(engine::prefs().get_int(keys::kCoinsCount, 0), coins);
+    EXPECT_FALSE(engine::prefs().has(keys::kPlayerJustWatchedAVungleToWinAdditionalCoins));
     EXPECT_FALSE(hub().playerHasWatchedRewarded);
+    EXPECT_EQ(engine::world().scene_loads(), loads);
+
+    SendAds("OnRewardedLoaded");
+    hub().ClickOnTryAgainButtonToWatchAd();
+    EXPECT_EQ(engine::prefs().get_int(keys::kCoinsCount, 0), coins) << "nothing before the plugin reports";
     SendAds("OnRewardedCompleted");
-    EXPECT_TRUE(hub().playerHasWatchedRewarded) << "so leaving shows no interstitial";
+    EXPECT_EQ(engine::world().scene_loads(), loads + 1) << "the grant leaves the game for the next one";
+    EXPECT_EQ(engine::prefs().get_int(keys::kCoinsCount), coins + 120) << "three times the coins won";
+    EXPECT_EQ(engine::prefs().get_int(keys::kPlayerJustWatchedAVungleToWinAdditionalCoins), 120);
+    RunUntilBoard();
+    EXPECT_EQ(bridge_->count("ShowInterstitial"), 0) << "a watched video shows no interstitial";
+    EXPECT_FALSE(engine::prefs().has(keys::kPlayerJustWon)) << "read by the next start";
 
     // A completion that arrives while no board is loaded grants nothing and breaks nothing.
     ads().PlayRewarded(&hub(), true);
@@ -156,6 +176,11 @@ TEST_F(AdsTest, APluginThatCannotBeMadeLeavesTheGameWithoutAdvertisements) {
     engine::world().load_scene_now("splash");
     RunUntilBoard();
     ASSERT_NE(hub_, nullptr);
+    // The first start of the install: the rules come first.
+    Frames(2);
+    ASSERT_TRUE(hub().tutorialBigBox->active_self());
+    hub().CloseTutorialBigBox(true);
+    AdvanceSeconds(1.5);  // its slides in and out
     EXPECT_EQ(mivra().mivraManager, nullptr);
     ads().ShowEndGameInterstitial();
     ads().PlayRewarded(&hub(), true);

@@ -151,13 +151,6 @@ TEST_F(OptionsTest, ChronoKeyHidesTheTimeDisplayAtStart) {
 
 namespace {
 
-// Screen pixel of a UI object's centre.
-engine::Vec2 PixelOf(engine::Object* o) {
-    const engine::Rect r = o->rect.world_rect();
-    const float scale = static_cast<float>(engine::Screen::width()) / engine::Screen::canvas_width;
-    return {(r.x + r.w / 2) * scale, static_cast<float>(engine::Screen::height()) - (r.y + r.h / 2) * scale};
-}
-
 TEST_F(OptionsTest, TapsOnThePanelToggleExplainAndClose) {
     LoadBoard();
     engine::install_ui_events();

@@ -137,6 +137,7 @@ inline const std::vector<Accessor>& AllAccessors() {
         NO_ARGS(TurnTime),
         NO_ARGS(TurnWinAnimations),
         NO_ARGS(TurnExternalNotifications),
+        NO_ARGS(StorePageNotAvailable),
         NO_ARGS(Pause),
         NO_ARGS(GameType1),
         NO_ARGS(GameType2),

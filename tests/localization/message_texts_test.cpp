@@ -126,7 +126,7 @@ TEST(MessageAccessors, ListHasEveryAccessorOnce) {
         if (std::any_of(a.params.begin(), a.params.end(), [](auto& p) { return p.kind == Kind::Text; }))
             ++with_text;
     }
-    EXPECT_EQ(names.size(), 134u);
+    EXPECT_EQ(names.size(), 135u);
     EXPECT_EQ(with_int, 9);
     EXPECT_EQ(with_text, 8);
 }

@@ -160,11 +160,11 @@ int main(int argc, char** argv) {
     {  // The win screen's coin panel, with and without the video offer.
         for (int offer = 0; offer < 2; ++offer) {
             GameManagerScript& hub = s.Load([offer](engine::PrefStore& p) {
-                p.set_int(keys::kNumberOfGamesWonSinceTheInstal, offer ? 7 : 3);
+                p.set_int(keys::kNumberOfGamesWonSinceTheInstal, offer ? 6 : 3);  // this win makes 7 or 4
             });
             if (offer) VideoReady(hub);
-            hub.start_routine(hub.ShowPopUp(hub.winScreenBis, hub.winScreenBlackBg, true, true, true, false));
-            Seconds(1);
+            hub.start_routine(hub.DelayPlayerHasWon());
+            Seconds(3);  // the stars and the score's count-up
             if (!offer) s.Shoot("win_score_panel");
             Click("ContinueBtn");
             Seconds(0.5);
@@ -176,7 +176,7 @@ int main(int argc, char** argv) {
     {  // The lose screen, the magic hand's flights, and the table after it.
         GameManagerScript& hub = s.Load([](engine::PrefStore& p) { p.set_int(keys::kCoinsCount, 450); });
         hub.playerHasLost = true;
-        hub.start_routine(hub.ShowPopUp(hub.loseScreenBis, hub.loseScreenBlackBg, false, false, false, false));
+        hub.ShowLostPopUp();
         Seconds(1);
         s.Shoot("lose_screen");
         Click("MagicHandBtn");
@@ -196,6 +196,12 @@ int main(int argc, char** argv) {
         Click("MagicHandBtn");
         Seconds(1);
         s.Shoot("magic_hand_nothing");
+    }
+    {  // A daily challenge's time out: only the ways out stay.
+        GameManagerScript& hub = s.Load();
+        hub.PlayerHasLostDueToTime();
+        Seconds(1);
+        s.Shoot("lose_time_out");
     }
     {  // A board dealt with a bought back, background and face set.
         for (int look = 0; look < 3; ++look) {

@@ -120,6 +120,13 @@ protected:
         hub_->cardRef[ref]->transform.set_position({w.x, w.y, p.z});
     }
 
+    // Screen pixel of a UI object's centre.
+    static engine::Vec2 PixelOf(const engine::Object* o) {
+        const engine::Rect r = o->rect.world_rect();
+        const float scale = static_cast<float>(engine::Screen::width()) / engine::Screen::canvas_width;
+        return {(r.x + r.w / 2) * scale, static_cast<float>(engine::Screen::height()) - (r.y + r.h / 2) * scale};
+    }
+
     void Tap(engine::Vec2 pixel) {
         engine::input().press(pixel);
         Frames(1);

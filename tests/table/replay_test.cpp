@@ -227,6 +227,12 @@ TEST_F(ReplayTest, ANewPlayerWinsTwoGamesInARow) {
         SCOPED_TRACE("game " + std::to_string(game));
         if (game == 0) {
             LoadBoard();
+            // A new player first meets the rules, and plays once Let's Play has closed them.
+            SettleFlights();
+            AdvanceSeconds(1);
+            ASSERT_TRUE(hub().tutorialBigBox->active_self());
+            hub().CloseTutorialBigBox(true);
+            AdvanceSeconds(1);
         } else {
             ReloadBoard();  // the store carries on: no longer a first game
         }

@@ -1,38 +1,11 @@
 // The automatic finish: when it starts, that it sends every card home one flight after
 // another (also a card no foundation takes in the first pass), the win display once, and
 // that a table it cannot finish does not hang it.
-#include <set>
-
 #include "tests/table/rules_fixture.h"
 
 using namespace rules_test;
 
-class FinishTest : public RulesTest {
-protected:
-    // Six cards left: K♣ (col 0), 10♣ face down under Q♥ (col 1), and in the pile two clubs
-    // (`pileFirst` at ref 28, the other at ref 29) and K♥ (ref 30); everything else is home.
-    void DealNearlyDone(bool threeCards, int pileFirst, int pileSecond) {
-        Deck d = NoMoveDeck();
-        Put(d, 0, V(13, kClubs));
-        Put(d, 1, V(10, kClubs));
-        Put(d, 2, V(12, kHearts));
-        Put(d, 28, pileFirst);
-        Put(d, 29, pileSecond);
-        Put(d, 30, V(13, kHearts));
-        Deal(d, threeCards);
-        const std::set<int> left = {V(13, kClubs), V(10, kClubs), V(12, kHearts), V(13, kHearts), pileFirst, pileSecond};
-        for (int suit = 0; suit < 4; ++suit)
-            for (int rank = 1; rank <= 13 && !left.count(V(rank, static_cast<Suit>(suit))); ++rank)
-                ToFoundation(RefOfValue(V(rank, static_cast<Suit>(suit))), suit);
-        hub().CheckIfAllCardsAreDiscoverd();
-        ASSERT_TRUE(hub().thereAreStillHiddenCards);
-    }
-    int CardsHome() {
-        int n = 0;
-        for (int r = 0; r < 52; ++r) n += card(r).cardHPGridX != -1;
-        return n;
-    }
-};
+class FinishTest : public RulesTest {};
 
 TEST_F(FinishTest, DrawOneStartsWhenTheLastFaceDownCardTurnsUp) {
     DealNearlyDone(false, V(11, kClubs), V(12, kClubs));

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <numeric>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -74,6 +75,32 @@ protected:
         }
         LoadBoard();
         SettleFlights();
+    }
+
+    // Six cards left: K♣ (col 0), 10♣ face down under Q♥ (col 1), and in the pile two clubs
+    // (`pileFirst` at ref 28, the other at ref 29) and K♥ (ref 30); everything else is home.
+    // With one card drawn, a tap on Q♥ (ref 2) starts the automatic finish, which sends five home.
+    void DealNearlyDone(bool threeCards, int pileFirst, int pileSecond) {
+        using namespace rules_test;
+        Deck d = NoMoveDeck();
+        Put(d, 0, V(13, kClubs));
+        Put(d, 1, V(10, kClubs));
+        Put(d, 2, V(12, kHearts));
+        Put(d, 28, pileFirst);
+        Put(d, 29, pileSecond);
+        Put(d, 30, V(13, kHearts));
+        Deal(d, threeCards);
+        const std::set<int> left = {V(13, kClubs), V(10, kClubs), V(12, kHearts), V(13, kHearts), pileFirst, pileSecond};
+        for (int suit = 0; suit < 4; ++suit)
+            for (int rank = 1; rank <= 13 && !left.count(V(rank, static_cast<Suit>(suit))); ++rank)
+                ToFoundation(RefOfValue(V(rank, static_cast<Suit>(suit))), suit);
+        hub().CheckIfAllCardsAreDiscoverd();
+        ASSERT_TRUE(hub().thereAreStillHiddenCards);
+    }
+    int CardsHome() {
+        int n = 0;
+        for (int r = 0; r < 52; ++r) n += card(r).cardHPGridX != -1;
+        return n;
     }
 
     // Deals a board that holds the position written as text (klondike/position.h): the pile's
