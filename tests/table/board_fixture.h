@@ -154,11 +154,7 @@ protected:
     }
 
     // The board as the model sees it, and its text ("T0: 4c | Ac\nF1: 2d\nP: ...").
-    klondike::Position BoardModel() {
-        std::array<bool, 52> faceUp{};
-        for (int r = 0; r < 52; ++r) faceUp[r] = card(r).cardVisible;
-        return BoardPosition(hub_->cardsVPGrid, hub_->cardsHPGrid, hub_->cardsPileGrid, faceUp);
-    }
+    klondike::Position BoardModel() { return play::BoardModel(*hub_); }
     std::string BoardText() { return klondike::to_text(BoardModel()); }
 
     std::string TimeText() const { return hub_->timeTextUI ? hub_->timeTextUI->text : std::string(); }

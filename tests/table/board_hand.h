@@ -3,6 +3,7 @@
 // which card a move token takes, and the presses, moves and releases that carry the move out,
 // one frame to each as an input script has them. The board tests play through it, and so does
 // the tool that writes input scripts for the executable, so both play the same way.
+#include <array>
 #include <vector>
 
 #include "engine/input/input.h"
@@ -11,6 +12,7 @@
 #include "engine/scene/object.h"
 #include "engine/scene/runtime.h"
 #include "klondike/move.h"
+#include "table/board_position.h"
 #include "table/card_manager_script.h"
 #include "table/game_manager_script.h"
 
@@ -52,6 +54,13 @@ inline int TopDrawnCard(const GameManagerScript& hub) {
     for (int r = 51; r >= 28; --r)
         if (hub.cardRefScripts[r]->cardPileGridX == 1) return r;
     return -1;
+}
+
+// The board as the model sees it.
+inline klondike::Position BoardModel(const GameManagerScript& hub) {
+    std::array<bool, 52> faceUp{};
+    for (int r = 0; r < 52; ++r) faceUp[r] = hub.cardRefScripts[r]->cardVisible;
+    return BoardPosition(hub.cardsVPGrid, hub.cardsHPGrid, hub.cardsPileGrid, faceUp);
 }
 
 inline bool ToFoundation(const klondike::Move& m) {
