@@ -95,15 +95,17 @@ void build_popups(engine::World& world, engine::Object* canvas, GameManagerScrip
 
 void build_tutorial_box(engine::World& world, engine::Object* canvas, GameManagerScript& hub) {
     // In the felt band between the top bar and the foundation row, where no card lies, on phones
-    // and tablets alike: right of the inbox button, below the daily challenge's clock and the race
-    // points. The advertisement flow sets the box's height (290) at every start; it is measured
-    // from a line 577 units below the top of the screen, so that it lands there.
-    engine::Object* place = ui::Rect(world, canvas, "TutorialBoxPlace", {0.5f, 1}, {46, -577}, {640, 0});
-    engine::Object* box = ui::Rect(world, place, "TutorialBox", {0.5f, 0.5f}, {0, 290}, {640, 114});
+    // and tablets alike: right of the inbox button, below the daily challenge's clock, and left of
+    // the race points and the coin counter under them (a tablet has no room below the counter).
+    // The advertisement flow sets the box's height (290) at every start; it is measured from a
+    // line 577 units below the top of the screen, so that it lands there. A long text is drawn
+    // smaller rather than against the rim.
+    engine::Object* place = ui::Rect(world, canvas, "TutorialBoxPlace", {0.5f, 1}, {-30, -577}, {488, 0});
+    engine::Object* box = ui::Rect(world, place, "TutorialBox", {0.5f, 0.5f}, {0, 290}, {488, 114});
     ui::Picture(box, core_art::kTutorialBox, true);
     hub.tutorialBox = box;
-    hub.tutorialTextUI = ui::Label(world, box, "TutorialText", {0.5f, 0.5f}, {-24, 0}, {540, 104}, "", ui::kNoLabel,
-                                   {.size = 28, .color = kDark});
+    hub.tutorialTextUI = ui::Label(world, box, "TutorialText", {0.5f, 0.5f}, {-24, 0}, {400, 84}, "", ui::kNoLabel,
+                                   {.size = 28, .color = kDark, .shrink = true});
     // Inside the box's corner, clear of its text.
     engine::Object* close = ui::Rect(world, box, "CloseBtn", {1, 1}, {-36, -36}, {56, 56});
     ui::PictureButton(close, core_art::kClose, [&hub] { hub.ClickOnCloseButtonTutorial(); });

@@ -2,47 +2,18 @@
 // shows the studio's message with the badge, and sends what the player types.
 #include <gtest/gtest.h>
 
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <chrono>
-#include <csignal>
 #include <fstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "core/store_keys.h"
 #include "engine/platform/json.h"
 #include "engine/storage/pref_store.h"
 #include "tests/core/message_server_fixture.h"
+#include "tests/platform/run_program.h"
 #include "tests/platform/temp_dir.h"
 
-extern char** environ;
-
 namespace {
-
-// Runs the game with `args` and waits for it, for at most `seconds`; its exit status, or
-// -1 when it had to be stopped.
-int RunGame(const std::vector<std::string>& args, double seconds) {
-    std::vector<char*> argv;
-    for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    pid_t pid = 0;
-    if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return -2;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-    int status = 0;
-    while (waitpid(pid, &status, WNOHANG) == 0) {
-        if (std::chrono::steady_clock::now() > deadline) {
-            kill(pid, SIGKILL);
-            waitpid(pid, &status, 0);
-            return -1;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
 
 void Write(const std::string& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
 
@@ -66,7 +37,7 @@ TEST(InboxHeadless, ThePlayerReadsTheStudioAndWritesBack) {
           "down 84 294\nup\nwait 1\n"
           "down 425 1450\nup\ntype Hello studio & friends?\ndown 925 1450\nup\n"
           "frames 30000\nquit\n");
-    const int status = RunGame({QUILLMERE_EXECUTABLE, "--headless", "--size", "1080x1920", "--prefs", prefs, "--settings",
+    const int status = RunProgram({QUILLMERE_EXECUTABLE, "--headless", "--size", "1080x1920", "--prefs", prefs, "--settings",
                             dir.file("settings.json"), "--script", dir.file("script.txt")},
                            60);
     ASSERT_EQ(status, 0);

@@ -1,6 +1,6 @@
 // Where the board's screens lie on a phone and on a tablet: the message box clear of the dealt
-// cards, the inbox button, the daily challenge's clock, the race points and the top bar; each panel between the
-// bars; each pop-up's parts inside its frame.
+// cards, the inbox button, the daily challenge's clock, the race points, the coin counter and the
+// top bar; each panel between the bars; each pop-up's parts inside its frame.
 #include <functional>
 #include <string>
 #include <utility>
@@ -55,6 +55,8 @@ TEST_P(ScreenLayoutTest, TheMessageBoxLeavesTheDealtCardsInView) {
     for (const engine::Text* t : {hub().timeTextDC, hub().raceScoreAtTheTop})
         EXPECT_FALSE(Overlap(Inset(box, -6), t->object().parent()->rect.world_rect()))
             << "the box comes near " << t->object().parent()->name;
+    EXPECT_FALSE(Overlap(Inset(box, -6), engine::world().find("CoinsTop")->rect.world_rect()))
+        << "the box comes near the coin counter";
     EXPECT_LE(box.y + box.h, engine::Screen::canvas_height() - game::kTopBarHeight) << "the box covers the top bar";
 }
 
@@ -127,6 +129,19 @@ void ExpectLaidOutInside(engine::Object& panel, const std::vector<Part>& parts) 
             EXPECT_FALSE(ScreenLayoutTest::Overlap(parts[i].box, parts[j].box))
                 << parts[i].name << " lies on " << parts[j].name;
     }
+}
+
+TEST_P(ScreenLayoutTest, TheMessageBoxKeepsALongMessageInsideItsRim) {
+    const engine::Text& t = *hub().tutorialTextUI;
+    hub().ShowMessageInTutorialBox(hub().lgScript->NoMoves());
+    AdvanceSeconds(0.5);
+    ASSERT_EQ(t.text, hub().lgScript->NoMoves());
+    // The box's rim is 8 units thick; the text keeps a few more from it, drawn smaller to fit.
+    const engine::Rect place = t.object().rect.world_rect();
+    EXPECT_TRUE(Inside(Inset(hub().tutorialBox->rect.world_rect(), 12), place));
+    const engine::Vec2 drawn = t.needed_size(t.drawn_font_size());
+    EXPECT_LE(drawn.x, place.w);
+    EXPECT_LE(drawn.y, place.h);
 }
 
 TEST_P(ScreenLayoutTest, TheOptionsPanelLiesBetweenTheBarsItsRowsInsideTheRim) {

@@ -33,6 +33,7 @@
 #include "table/core_static_data.h"
 #include "table/game_manager_script.h"
 #include "table/pile_manager_script.h"
+#include "tests/table/board_hand.h"
 
 class BoardTest : public ::testing::Test {
 protected:
@@ -93,10 +94,7 @@ protected:
     static void Frames(int n = 1) { engine::Runtime::instance().run(n, engine::kFixedDelta); }
     static void AdvanceSeconds(double s) { Frames(static_cast<int>(s / engine::kFixedDelta + 0.5)); }
     // Lets every flight land (the deal flies 28 cards of 0.1 s in turn).
-    void SettleFlights() {
-        for (int i = 0; i < 60 * 10 && hub_->anAnimationIsRunning; ++i) Frames(1);
-        Frames(2);
-    }
+    void SettleFlights() { finger_.SettleFlights(*hub_); }
     // A player who has played before, on a dealt board whose flights have landed.
     void LoadSettledBoardForReturningPlayer() {
         engine::prefs().set_int(keys::kPlayerHasPlayedOnceVersion150, 1);
@@ -105,14 +103,10 @@ protected:
     }
 
     // Screen pixel of a world point, through the board's camera.
-    static engine::Vec2 ScreenOf(engine::Vec3 world) { return engine::Camera::main()->world_to_screen(world); }
-    engine::Vec2 CardPixel(int ref) { return ScreenOf(hub_->cardRef[ref]->transform.position()); }
+    static engine::Vec2 ScreenOf(engine::Vec3 world) { return play::ScreenOf(world); }
+    engine::Vec2 CardPixel(int ref) { return play::CardPixel(*hub_, ref); }
     // Screen pixel of the centre of a UI object.
-    static engine::Vec2 UiPixel(const engine::Object* o) {
-        const engine::Rect r = o->rect.world_rect();
-        const float unit = engine::Screen::canvas_unit();
-        return {(r.x + r.w / 2) * unit, static_cast<float>(engine::Screen::height()) - (r.y + r.h / 2) * unit};
-    }
+    static engine::Vec2 UiPixel(const engine::Object* o) { return play::UiPixel(o); }
     // Moves a card, keeping its depth, so that it lies under a screen pixel.
     void PutCardUnder(int ref, engine::Vec2 pixel) {
         const engine::Vec2 w = engine::Camera::main()->screen_to_world(pixel);
@@ -127,14 +121,9 @@ protected:
         return {(r.x + r.w / 2) * scale, static_cast<float>(engine::Screen::height()) - (r.y + r.h / 2) * scale};
     }
 
-    void Tap(engine::Vec2 pixel) {
-        engine::input().press(pixel);
-        Frames(1);
-        engine::input().release();
-        Frames(1);
-    }
+    void Tap(engine::Vec2 pixel) { finger_.Tap(pixel); }
     void TapCard(int ref) { Tap(CardPixel(ref)); }
-    void TapPile() { Tap(ScreenOf(hub_->pileRef->transform.position())); }
+    void TapPile() { finger_.TapPile(*hub_); }
     // Presses on the card, moves to the pixel in `steps` frames, and lifts (or cancels).
     void DragCard(int ref, engine::Vec2 to, int steps = 5, bool cancel = false) {
         const engine::Vec2 from = CardPixel(ref);
@@ -165,11 +154,7 @@ protected:
     }
 
     // The board as the model sees it, and its text ("T0: 4c | Ac\nF1: 2d\nP: ...").
-    klondike::Position BoardModel() {
-        std::array<bool, 52> faceUp{};
-        for (int r = 0; r < 52; ++r) faceUp[r] = card(r).cardVisible;
-        return BoardPosition(hub_->cardsVPGrid, hub_->cardsHPGrid, hub_->cardsPileGrid, faceUp);
-    }
+    klondike::Position BoardModel() { return play::BoardModel(*hub_); }
     std::string BoardText() { return klondike::to_text(BoardModel()); }
 
     std::string TimeText() const { return hub_->timeTextUI ? hub_->timeTextUI->text : std::string(); }
@@ -177,4 +162,5 @@ protected:
 
     engine::FixedClock* clock_ = nullptr;
     GameManagerScript* hub_ = nullptr;
+    play::Finger finger_;
 };

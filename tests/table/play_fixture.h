@@ -70,38 +70,13 @@ protected:
     void Deal(const std::array<int, 52>& deck) { Deal(deck, Options{}); }
 
     // The screen pixel of a drop point: 0..3 the foundations, 4..10 the columns (their last card).
-    engine::Vec2 DropPointPixel(int point) {
-        if (point < 4) return ScreenOf(hub().horizontalPlacementRef[point]->transform.position());
-        const int column = point - 4;
-        const int top = hub().currentVPTopDetails[column].CurrentVPTopDetailsRef;
-        if (top < 0) return ScreenOf(hub().verticalPlacementRef[column]->transform.position());
-        return CardPixel(top);
-    }
+    engine::Vec2 DropPointPixel(int point) { return play::DropPointPixel(hub(), point); }
     // Where a finger grabs a card: its middle, or the strip it shows above the card lying on it.
-    engine::Vec2 GrabPixel(int ref) {
-        const CardManagerScript& c = card(ref);
-        engine::Vec3 p = hub().cardRef[ref]->transform.position();
-        if (c.cardVPGridX >= 0 && hub().cardsVPGrid.ref(c.cardVPGridX, c.cardVPGridY + 1) != -1)
-            p.y += hub().cardHalfY - 0.1f;
-        return ScreenOf(p);
-    }
+    engine::Vec2 GrabPixel(int ref) { return play::GrabPixel(hub(), ref); }
     // Presses at `from`, moves to `to` in `steps` frames, and lifts.
-    void Drag(engine::Vec2 from, engine::Vec2 to, int steps = 5) {
-        engine::input().press(from);
-        Frames(1);
-        for (int i = 1; i <= steps; ++i) {
-            engine::input().move(engine::lerp(from, to, static_cast<float>(i) / steps));
-            Frames(1);
-        }
-        engine::input().release();
-        Frames(1);
-    }
+    void Drag(engine::Vec2 from, engine::Vec2 to, int steps = 5) { finger_.Drag(from, to, steps); }
     // Drags a card (with what lies on it) onto a drop point and lets the flights land.
-    void DragTo(int ref, int point) {
-        const engine::Vec2 from = GrabPixel(ref);
-        Drag(from, DropPointPixel(point) + (from - CardPixel(ref)));
-        SettleFlights();
-    }
+    void DragTo(int ref, int point) { finger_.DragTo(hub(), ref, point); }
     void TapAndSettle(int ref) {
         TapCard(ref);
         SettleFlights();
@@ -123,60 +98,17 @@ protected:
         hub_->tutorialIsShown = false;
     }
 
-    // Refs on foundation f, bottom to top.
-    std::vector<int> Foundation(int f) const {
-        std::vector<int> refs;
-        for (int s = 0; s < hub_->cardsHPGrid.rows() && hub_->cardsHPGrid.ref(f, s) != -1; ++s)
-            refs.push_back(hub_->cardsHPGrid.ref(f, s));
-        return refs;
-    }
-    // Refs of column c, top to bottom.
-    std::vector<int> Column(int c) const {
-        std::vector<int> refs;
-        for (int r = 0; r < hub_->cardsVPGrid.rows() && hub_->cardsVPGrid.ref(c, r) != -1; ++r)
-            refs.push_back(hub_->cardsVPGrid.ref(c, r));
-        return refs;
-    }
-    int CardsOnFoundations() const {
-        int n = 0;
-        for (int f = 0; f < 4; ++f) n += static_cast<int>(Foundation(f).size());
-        return n;
-    }
+    std::vector<int> Foundation(int f) const { return play::Foundation(*hub_, f); }
+    std::vector<int> Column(int c) const { return play::Column(*hub_, c); }
+    int CardsOnFoundations() const { return play::CardsOnFoundations(*hub_); }
     std::vector<int> PileListRefs() const {
         std::vector<int> refs;
         for (const auto& d : hub_->currentPileDetails) refs.push_back(d.CurrentPileDetailsRef);
         return refs;
     }
-    // The top card of the drawn fan: the highest ref among the drawn cards still in play.
-    int TopDrawnCard() {
-        for (int r = 51; r >= 28; --r)
-            if (card(r).cardPileGridX == 1) return r;
-        return -1;
-    }
-
-    // The card a move takes: the first of the run for "T2:3", the top drawn card for "W", the
-    // top of a foundation for "F1"; -1 for a draw or when there is none.
-    int RefMovedBy(const klondike::Move& m) {
-        using klondike::MoveKind;
-        switch (m.kind) {
-        case MoveKind::Draw: return -1;
-        case MoveKind::WasteToColumn:
-        case MoveKind::WasteToFoundation: return TopDrawnCard();
-        case MoveKind::FoundationToColumn: {
-            const std::vector<int> f = Foundation(m.from);
-            return f.empty() ? -1 : f.back();
-        }
-        case MoveKind::ColumnToColumn:
-        case MoveKind::ColumnToFoundation: {
-            const std::vector<int> c = Column(m.from);
-            return c.size() >= m.count ? c[c.size() - m.count] : -1;
-        }
-        }
-        return -1;
-    }
-    static bool ToFoundation(const klondike::Move& m) {
-        return m.kind == klondike::MoveKind::ColumnToFoundation || m.kind == klondike::MoveKind::WasteToFoundation;
-    }
+    int TopDrawnCard() { return play::TopDrawnCard(hub()); }
+    int RefMovedBy(const klondike::Move& m) { return play::RefMovedBy(hub(), m); }
+    static bool ToFoundation(const klondike::Move& m) { return play::ToFoundation(m); }
     // Does on the screen what a move token says: "DRAW" taps the pile; any other token drags
     // its card (with what lies on it) onto its target. The flights land; the board's rules
     // decide. Fails only when the token is no move or names no card.
@@ -187,17 +119,11 @@ protected:
     }
     // The same for a move no token writes, such as a run onto a foundation.
     ::testing::AssertionResult TryMove(const klondike::Move& m) {
-        if (m.kind == klondike::MoveKind::Draw) {
-            TapPileAndSettle();
-            return ::testing::AssertionSuccess();
-        }
-        const int ref = RefMovedBy(m);
-        if (ref < 0) return ::testing::AssertionFailure() << "no card to move for " << klondike::to_string(m);
-        DragTo(ref, DropPoint(m));
+        if (!finger_.Play(hub(), m))
+            return ::testing::AssertionFailure() << "no card to move for " << klondike::to_string(m);
         return ::testing::AssertionSuccess();
     }
-    // The drop point of a move's target.
-    static int DropPoint(const klondike::Move& m) { return ToFoundation(m) ? m.to : 4 + m.to; }
+    static int DropPoint(const klondike::Move& m) { return play::DropPoint(m); }
     // TryMove, and the board carried the move out.
     ::testing::AssertionResult PlayMove(const std::string& token) {
         const int stepsBefore = hub().cardMoveNumber;
@@ -209,12 +135,8 @@ protected:
                 return ::testing::AssertionFailure() << "the pile tap did nothing";
             return ::testing::AssertionSuccess();
         }
-        // A move that turns up the last face-down card may start the automatic finish, which
-        // sends this card on too.
         const CardManagerScript& moved = card(ref);
-        const bool landed = hub().makeCardsGoDirectlyHasBeenActivated ||
-                            (ToFoundation(*m) ? moved.cardHPGridX == m->to : moved.cardVPGridX == m->to);
-        if (!landed)
+        if (!play::Landed(hub(), *m, ref))
             return ::testing::AssertionFailure() << token << ": ref " << ref << " refused: " << TutorialText()
                                                  << " point " << moved.chosenDropPoint << " distance "
                                                  << moved.realDistance << " legal " << moved.moveIsPossible << " at "

@@ -1,14 +1,13 @@
 // Solver move lists ("DRAW", "W>F2", "T3>F1", "T2:4>T5", "F2>T4") played through the real
 // board by taps on the pile and drags of the cards, until every card is home. This proves
 // that the board's draw order and rules are the solver's.
-#include <filesystem>
-#include <fstream>
 #include <sstream>
 
 #include "assets/deals/winnable_deals.h"
 #include "core/store_keys.h"
 #include "klondike/deal_list.h"
 #include "play_fixture.h"
+#include "stored_solutions.h"
 
 namespace {
 
@@ -122,20 +121,6 @@ struct StoredDeal {
     std::array<int, 52> deck{};
     std::string moves;
 };
-
-// Every stored solution of one list, by deal id; empty when the source tree has none.
-std::map<int, std::string> SolutionsById(bool threeCards) {
-    const std::filesystem::path dir = std::filesystem::path(__FILE__).parent_path() / "../../assets/deals";
-    std::ifstream file(dir / (std::string(threeCards ? "winnable_deals_draw_three" : "winnable_deals_draw_one") +
-                              "_solutions.txt"));
-    std::stringstream text;
-    text << file.rdbuf();
-    std::vector<std::string> errors;
-    std::map<int, std::string> solutions;
-    for (const klondike::SolutionLine& line : klondike::parse_solutions(text.str(), errors))
-        solutions[static_cast<int>(line.id)] = klondike::to_string(line.moves);
-    return solutions;
-}
 
 std::vector<StoredDeal> StoredDeals(bool threeCards, std::size_t wanted) {
     std::map<int, std::string> solutions = SolutionsById(threeCards);
