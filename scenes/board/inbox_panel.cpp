@@ -23,8 +23,8 @@ const engine::Color kStudioBubble = engine::Color::rgb(250, 246, 232);
 const engine::Color kPlayerBubble = engine::Color::rgb(255, 214, 120);
 
 const ui::TextStyle kBubbleText{.size = 30, .color = kDark, .align = engine::TextAlign::MiddleLeft};
-const ui::TextStyle kCaption{.size = 28, .color = kDark, .weight = engine::FontStyle::Bold};
-const ui::TextStyle kSmallCaption{.size = 23, .color = kDark, .weight = engine::FontStyle::Bold};
+const ui::TextStyle kCaption{.size = 28, .color = kDark, .weight = engine::FontStyle::Bold, .shrink = true};
+const ui::TextStyle kSmallCaption{.size = 23, .color = kDark, .weight = engine::FontStyle::Bold, .shrink = true};
 const ui::TextStyle kField{.size = 28, .color = kDark, .align = engine::TextAlign::MiddleLeft, .wrap = false};
 const ui::TextStyle kValue{.size = 44, .color = kText, .weight = engine::FontStyle::Bold};
 

@@ -29,13 +29,14 @@ inline engine::Object* Backdrop(engine::World& w, engine::Object* canvas, const 
     return bg;
 }
 
-// The caption of a gold button, clear of its rim and rounded ends. A caption that the label
-// breaks into lines keeps them and shrinks; a one-line caption may wrap. The blank line a label
-// may end in (it keeps it in every language) hangs below, so that the words sit in the middle.
+// The caption of a gold button, clear of its rim and rounded ends. A caption of several words on
+// one line may wrap; one word, or lines that the label breaks, shrink instead. The blank line a
+// label may end in (it keeps it in every language) hangs below, so that the words sit in the middle.
 inline engine::Text* PillCaption(engine::World& w, engine::Object* button, const std::string& caption, int label,
                                  ui::TextStyle style) {
     const engine::Vec2 size = button->rect.size();
-    style.wrap = caption.substr(0, caption.find_last_not_of("\n ") + 1).find('\n') == std::string::npos;
+    const std::string words = caption.substr(0, caption.find_last_not_of("\n ") + 1);
+    style.wrap = words.find('\n') == std::string::npos && words.find(' ') != std::string::npos;
     engine::Text* t = ui::Label(w, button, "Caption", {0.5f, 0.5f}, {0, 0}, {size.x - 40, size.y - 12}, caption, label, style);
     t->hang_trailing_blanks = true;
     return t;
