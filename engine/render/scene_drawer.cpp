@@ -85,19 +85,20 @@ SceneDrawer::SpriteTexture* SceneDrawer::texture_of(const SpriteRef& sprite) {
 
 SceneDrawer::TextTexture* SceneDrawer::texture_of(const Text& text, int pixel_size) {
     Fonts* fonts = Fonts::get();
-    if (!fonts || text.text.empty()) return nullptr;
+    const std::string_view placed = text.placed_text();
+    if (!fonts || placed.empty()) return nullptr;
     const float wrap = text.wrap ? text.object().rect.size().x : 0;
     const int col = static_cast<int>(text.alignment) % 3;
     const bool bold = text.style == FontStyle::Bold;
     // A text that looks as it did the last time it was drawn takes its texture without the key.
-    TextMemo look{text.text, text.font, text.font_size, pixel_size, wrap, text.line_spacing, col, bold, nullptr};
+    TextMemo look{std::string(placed), text.font, text.font_size, pixel_size, wrap, text.line_spacing, col, bold, nullptr};
     if (auto m = text_memo_.find(&text); m != text_memo_.end() && m->second.same_look(look)) {
         m->second.texture->used = frame_;
         return m->second.texture;
     }
     std::string key = std::to_string(pixel_size) + '|' + std::to_string(static_cast<int>(std::lround(wrap * 16))) +
                       '|' + std::to_string(static_cast<int>(std::lround(text.line_spacing * 1000))) + '|' +
-                      std::to_string(col) + (bold ? "b|" : "|") + text.font + '|' + text.text;
+                      std::to_string(col) + (bold ? "b|" : "|") + text.font + '|' + std::string(placed);
     auto it = texts_.find(key);
     if (it != texts_.end()) {
         it->second.used = frame_;
@@ -106,7 +107,7 @@ SceneDrawer::TextTexture* SceneDrawer::texture_of(const Text& text, int pixel_si
         return &it->second;
     }
     // Lines break where the measurer breaks them: in canvas units, at the font size.
-    const auto layout = fonts->layout(text.text, text.drawn_font_size(), bold, wrap, text.line_spacing);
+    const auto layout = fonts->layout(placed, text.drawn_font_size(), bold, wrap, text.line_spacing);
     const Fonts::Bitmap bitmap = fonts->render(layout, pixel_size, bold, col);
     if (bitmap.pixels.empty()) return nullptr;
     DrawTarget::Texture tex = target_.create_texture(bitmap.pixels.data(), bitmap.w, bitmap.h);

@@ -61,13 +61,17 @@ float Text::preferred_height() const {
     return measure(text, font_size, style == FontStyle::Bold, line_spacing, w).y;
 }
 
-Vec2 Text::needed_size(int size) const {
+std::string_view Text::placed_text() const {
     // A middle or lower alignment places the whole block of lines, blank ones included.
     std::string_view placed = text;
-    if (static_cast<int>(alignment) / 3 == 0)
+    if (hang_trailing_blanks || static_cast<int>(alignment) / 3 == 0)
         while (!placed.empty() && (placed.back() == '\n' || placed.back() == ' ' || placed.back() == '\r'))
             placed.remove_suffix(1);
-    return measure(placed, size, style == FontStyle::Bold, line_spacing, wrap ? object().rect.size().x : 0);
+    return placed;
+}
+
+Vec2 Text::needed_size(int size) const {
+    return measure(placed_text(), size, style == FontStyle::Bold, line_spacing, wrap ? object().rect.size().x : 0);
 }
 
 int Text::drawn_font_size() const {
@@ -75,10 +79,10 @@ int Text::drawn_font_size() const {
     const Vec2 box = object().rect.size();
     const bool bold = style == FontStyle::Bold;
     if (fit_.font_size == font_size && fit_.min_font_size == min_font_size && fit_.box == box &&
-        fit_.wrap == wrap && fit_.bold == bold && fit_.line_spacing == line_spacing && fit_.alignment == alignment &&
-        fit_.text == text)
+        fit_.wrap == wrap && fit_.bold == bold && fit_.hang == hang_trailing_blanks && fit_.line_spacing == line_spacing &&
+        fit_.alignment == alignment && fit_.text == text)
         return fit_.fitted;
-    fit_ = {text, font_size, min_font_size, box, wrap, bold, line_spacing, alignment, font_size};
+    fit_ = {text, font_size, min_font_size, box, wrap, bold, hang_trailing_blanks, line_spacing, alignment, font_size};
     if (box.x <= 0 || box.y <= 0) return font_size;
     const int floor = std::min(font_size, std::max(1, min_font_size));
     // A hair of slack: layout widths are sums of rounded glyph advances.

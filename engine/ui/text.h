@@ -32,6 +32,9 @@ public:
     // gave; only the drawing uses the fitted one.
     bool shrink_to_fit = false;
     int min_font_size = 16;
+    // Blank lines at the end hang below unseen whatever the alignment, so that a centred text
+    // centres its words alone (a label that ends in a line break, on a button).
+    bool hang_trailing_blanks = false;
 
     // The size the text needs, in canvas units: unwrapped width, and height at the rect's width.
     float preferred_width() const;
@@ -40,6 +43,8 @@ public:
     int drawn_font_size() const;
     // The room it takes drawn at `size`, which shrinking to fit keeps within the rect.
     Vec2 needed_size(int size) const;
+    // What is placed and drawn: the text without the blank lines at its end where they hang.
+    std::string_view placed_text() const;
 
 private:
     // The last fit, kept until anything it depends on changes.
@@ -47,7 +52,7 @@ private:
         std::string text;
         int font_size = -1, min_font_size = 0;
         Vec2 box;
-        bool wrap = false, bold = false;
+        bool wrap = false, bold = false, hang = false;
         float line_spacing = 0;
         TextAlign alignment = TextAlign::MiddleCenter;
         int fitted = 0;

@@ -11,6 +11,7 @@
 #include "engine/ui/scroll_view.h"
 #include "scenes/board/board_scene.h"
 #include "scenes/board/core_canvas.h"
+#include "scenes/board/screen_parts.h"
 #include "table/game_manager_script.h"
 
 namespace {
@@ -22,8 +23,8 @@ const engine::Color kStudioBubble = engine::Color::rgb(250, 246, 232);
 const engine::Color kPlayerBubble = engine::Color::rgb(255, 214, 120);
 
 const ui::TextStyle kBubbleText{.size = 30, .color = kDark, .align = engine::TextAlign::MiddleLeft};
-const ui::TextStyle kCaption{.size = 28, .color = kDark, .weight = engine::FontStyle::Bold};
-const ui::TextStyle kSmallCaption{.size = 23, .color = kDark, .weight = engine::FontStyle::Bold};
+const ui::TextStyle kCaption{.size = 28, .color = kDark, .weight = engine::FontStyle::Bold, .shrink = true};
+const ui::TextStyle kSmallCaption{.size = 23, .color = kDark, .weight = engine::FontStyle::Bold, .shrink = true};
 const ui::TextStyle kField{.size = 28, .color = kDark, .align = engine::TextAlign::MiddleLeft, .wrap = false};
 const ui::TextStyle kValue{.size = 44, .color = kText, .weight = engine::FontStyle::Bold};
 
@@ -59,7 +60,7 @@ engine::Object* CaptionButton(engine::World& w, engine::Object* parent, const ch
                               const ui::TextStyle& style, engine::Text** captionOut = nullptr) {
     engine::Object* o = ui::Rect(w, parent, name, anchor, at, size);
     ui::PictureButton(o, core_art::kButton, nullptr);
-    engine::Text* t = ui::Label(w, o, "Caption", {0.5f, 0.5f}, {0, 0}, {size.x - 16, size.y - 8}, caption, label, style);
+    engine::Text* t = screen_parts::PillCaption(w, o, caption, label, style);
     if (captionOut) *captionOut = t;
     return o;
 }

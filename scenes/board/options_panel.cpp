@@ -9,6 +9,7 @@
 #include "engine/platform/screen.h"
 #include "scenes/board/board_scene.h"
 #include "scenes/board/core_canvas.h"
+#include "scenes/board/screen_parts.h"
 #include "table/game_manager_script.h"
 
 namespace {
@@ -143,8 +144,8 @@ void build_options_panel(engine::World& world, engine::Object* canvas, CoreBoard
         engine::Object* o = Rect(world, panel, b.name, {0.5f, 0.5f}, b.at, {300, 80});
         engine::Button* button = ui::PictureButton(o, core_art::kButton, nullptr);
         if (auto click = b.click) button->add_listener([&hub, click] { (hub.*click)(); });
-        Label(world, o, "Caption", {0.5f, 0.5f}, {0, 0}, {290, 70}, b.caption, b.label,
-              {.size = 30, .color = kDark, .weight = engine::FontStyle::Bold, .shrink = true});
+        screen_parts::PillCaption(world, o, b.caption, b.label,
+                                  {.size = 30, .color = kDark, .weight = engine::FontStyle::Bold, .shrink = true});
     }
 
     container->set_active(false);

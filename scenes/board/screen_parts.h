@@ -29,6 +29,19 @@ inline engine::Object* Backdrop(engine::World& w, engine::Object* canvas, const 
     return bg;
 }
 
+// The caption of a gold button, clear of its rim and rounded ends. A caption of several words on
+// one line may wrap; one word, or lines that the label breaks, shrink instead. The blank line a
+// label may end in (it keeps it in every language) hangs below, so that the words sit in the middle.
+inline engine::Text* PillCaption(engine::World& w, engine::Object* button, const std::string& caption, int label,
+                                 ui::TextStyle style) {
+    const engine::Vec2 size = button->rect.size();
+    const std::string words = caption.substr(0, caption.find_last_not_of("\n ") + 1);
+    style.wrap = words.find('\n') == std::string::npos && words.find(' ') != std::string::npos;
+    engine::Text* t = ui::Label(w, button, "Caption", {0.5f, 0.5f}, {0, 0}, {size.x - 40, size.y - 12}, caption, label, style);
+    t->hang_trailing_blanks = true;
+    return t;
+}
+
 // A gold button with a caption label; `onClick` nullptr leaves it unbound.
 inline engine::Object* CaptionButton(engine::World& w, engine::Object* parent, const std::string& name,
                                      engine::Vec2 anchor, engine::Vec2 at, const std::string& caption, int label,
@@ -37,7 +50,7 @@ inline engine::Object* CaptionButton(engine::World& w, engine::Object* parent, c
     engine::Object* o = ui::Rect(w, parent, name, anchor, at, size);
     engine::Button* b = ui::PictureButton(o, core_art::kButton, nullptr);
     if (onClick) b->add_listener(std::move(onClick));
-    auto* t = ui::Label(w, o, "Caption", {0.5f, 0.5f}, {0, 0}, {size.x - 10, size.y - 8}, caption, label, kCaption);
+    engine::Text* t = PillCaption(w, o, caption, label, kCaption);
     if (captionOut) *captionOut = t;
     return o;
 }

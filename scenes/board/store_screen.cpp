@@ -141,7 +141,7 @@ void BuildGiftArea(engine::World& w, engine::Object* panel, GameManagerScript& h
     ui::Picture(ui::Rect(w, timer, "Gift", {0.5f, 0.5f}, {-230, 0}, {110, 110}), store_art::kGift)->color =
         engine::Color::rgb(255, 255, 255, 110);
     ui::Label(w, timer, "UnlockedIn", {0.5f, 0.5f}, {60, 42}, {460, 36}, "Chest will be unlocked in", 103, kSmall);
-    hub.giftText = ui::Label(w, timer, "GiftText", {0.5f, 0.5f}, {60, 0}, {460, 50}, "00 : 00 ", 104,
+    hub.giftText = ui::Label(w, timer, "GiftText", {0.5f, 0.5f}, {60, 0}, {460, 52}, "00 : 00 ", 104,
                              {.size = 44, .color = coins_ui::kGold, .weight = engine::FontStyle::Bold, .wrap = false});
     ui::Label(w, timer, "TimePlaying", {0.5f, 0.5f}, {60, -42}, {460, 30}, "(time playing)", 105,
               {.size = 22, .color = coins_ui::kDim, .wrap = false, .shrink = true});

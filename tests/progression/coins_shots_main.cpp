@@ -1,107 +1,22 @@
 // Draws the screens of coins and what they buy, in chosen states, into PNGs to be looked at:
 //   coins_shots OUTDIR [WxH] [LANGUAGE]
 // Each picture is a fresh board with a store prepared for it; nothing is written outside OUTDIR.
-#include <cstdio>
-#include <functional>
-#include <memory>
 #include <string>
 
-#include "core/ad_manager.h"
 #include "core/store_keys.h"
-#include "engine/backend/offscreen/offscreen_renderer.h"
-#include "engine/input/input.h"
-#include "engine/platform/application.h"
-#include "engine/platform/clock.h"
-#include "engine/platform/random.h"
-#include "engine/platform/screen.h"
-#include "engine/platform/time.h"
-#include "engine/scene/runtime.h"
-#include "engine/scene/world.h"
-#include "engine/storage/pref_store.h"
-#include "engine/ui/button.h"
-#include "engine/ui/event_system.h"
-#include "progression/store_owned.h"
-#include "scenes/scenes.h"
 #include "table/card_manager_script.h"
-#include "table/core_static_data.h"
-#include "table/game_manager_script.h"
+#include "tests/board_shots.h"
 
-namespace {
-
-void Frames(int n) { engine::Runtime::instance().run(n, engine::kFixedDelta); }
-void Seconds(double s) { Frames(static_cast<int>(s / engine::kFixedDelta + 0.5)); }
-
-struct Shots {
-    std::string dir;
-    std::string language;
-    std::unique_ptr<engine::Renderer> renderer;
-
-    // A fresh board for a returning player; `prepare` fills the store before the deal.
-    GameManagerScript& Load(const std::function<void(engine::PrefStore&)>& prepare = {}) {
-        engine::world().clear();
-        engine::Runtime::instance().clear_hooks();
-        engine::install_ui_events();
-        engine::input().reset();
-        engine::Time::reset();
-        CoreStaticData::ResetForTests();
-        engine::set_prefs(engine::PrefStore::open(":memory:"));
-        engine::random().seed(20240101);
-        auto& p = engine::prefs();
-        p.set_int(keys::kPlayerHasPlayedOnceVersion150, 166);
-        if (!language.empty()) p.set_string(keys::kLanguage, language);
-        if (prepare) prepare(p);
-        engine::world().load_scene_now("board");
-        GameManagerScript& hub = *engine::world().find("GameManager")->get_component<GameManagerScript>();
-        Frames(1);
-        Seconds(4);  // the deal lands
-        return hub;
-    }
-    void Shoot(const std::string& name) {
-        std::string error;
-        renderer->draw();
-        const std::string file = dir + "/" + name + ".png";
-        if (!renderer->save_png(file, &error)) std::fprintf(stderr, "coins_shots: %s: %s\n", file.c_str(), error.c_str());
-    }
-};
-
-void Click(const char* name) {
-    if (engine::Object* o = engine::world().find_any(name))
-        if (auto* b = o->get_component<engine::Button>()) b->click();
-}
-
-// A player with 300 race points (tiers up to Silver open), 1000 coins, some items bought and
-// Bronze's second deck, the fourth background and face set 2 in use.
-void WellStocked(engine::PrefStore& p) {
-    p.set_int(keys::kTotalEarnPoints, 300);
-    p.set_int(keys::kCoinsCount, 1000);
-    p.set_string(keys::kDeckAndBackgroundsAlreadyBoughtJson,
-                 store::WriteOwnedItems({0, 1, 24, 30, 2, 5, 25, 26, 31, 32}));
-    p.set_int(keys::kCurrentDeckSelectedNumber, 5);
-    p.set_int(keys::kCurrentBackgroundSelectedNumber, 2);
-    p.set_int(keys::kCurrentFaceSelectedNumber, 2);
-}
-
-AdManager& VideoReady(GameManagerScript& hub) {
-    auto* ads = engine::world().create("AdStandIn")->add_component<AdManager>();
-    ads->rewardedLoaded = true;
-    hub.adManagerScript = ads;
-    return *ads;
-}
-
-}  // namespace
+using shots::Click;
+using shots::Frames;
+using shots::Seconds;
+using shots::VideoReady;
+using shots::WellStocked;
 
 int main(int argc, char** argv) {
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: coins_shots OUTDIR [WxH] [LANGUAGE]\n");
-        return 2;
-    }
-    int w = 1080, h = 1920;
-    if (argc > 2 && std::sscanf(argv[2], "%dx%d", &w, &h) != 2) return 2;
-    engine::Screen::set(w, h);
-    engine::Application::instance().set_headless(true);
-    engine::set_clock(std::make_unique<engine::FixedClock>());
-    game::register_scenes(engine::world());
-    Shots s{argv[1], argc > 3 ? argv[3] : "", engine::make_offscreen_renderer()};
+    std::optional<shots::Shots> started = shots::Shots::Start(argc, argv, "coins_shots");
+    if (!started) return 2;
+    shots::Shots& s = *started;
 
     {  // The store on each tab, its gift counting down.
         GameManagerScript& hub = s.Load(WellStocked);

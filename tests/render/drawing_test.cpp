@@ -199,6 +199,15 @@ TEST_F(DrawTest, TextSitsWhereItsAlignmentSaysAndTexturesAreShared) {
     auto box_mc = ink();
     EXPECT_NEAR((box_mc[0] + box_mc[2]) / 2.0, 100, 3);
     EXPECT_NEAR((box_mc[1] + box_mc[3]) / 2.0, 100, 6);
+    // A line break at the end lifts centred words by half a line, unless the blank line hangs.
+    t->text = "Hi\n";
+    auto box_lifted = ink();
+    EXPECT_LT((box_lifted[1] + box_lifted[3]) / 2.0, 100 - 6);
+    t->hang_trailing_blanks = true;
+    auto box_hung = ink();
+    EXPECT_NEAR((box_hung[1] + box_hung[3]) / 2.0, 100, 6);
+    t->hang_trailing_blanks = false;
+    t->text = "Hi";
 
     // One texture per picture and per laid-out text, however many draw them.
     auto pic = solid(4, 4, kRed);

@@ -16,6 +16,7 @@ struct FitCase {
     bool wrap;
     bool shrinks;  // whether it ends smaller than its size
     engine::TextAlign align = engine::TextAlign::MiddleCenter;
+    bool hang = false;  // hang_trailing_blanks
 };
 
 void PrintTo(const FitCase& c, std::ostream* os) { *os << c.name; }
@@ -27,6 +28,7 @@ const FitCase kFitCases[] = {
     {"TrailingBreakCentredTakesALine", "Options\n", {600, 80}, 48, true, true},
     {"TrailingBreakCentredWithRoom", "Options\n", {600, 120}, 48, true, false},
     {"TrailingBreakAtTheTopHangsUnseen", "Options\n", {600, 60}, 48, true, false, engine::TextAlign::UpperCenter},
+    {"TrailingBreakCentredHangsWhenAsked", "Options\n", {600, 60}, 48, true, false, engine::TextAlign::MiddleCenter, true},
     {"BlankLineAtTheBottomPlacesTheBlock", "Yes\n   ", {270, 40}, 30, true, true, engine::TextAlign::LowerCenter},
     {"WrappedTextTooTallForItsBox", "Веселитесь, играя в пасьянс каждый день", {300, 70}, 30, true, true},
     {"WrappedTextThatFits", "Click on the option\nto know more", {640, 150}, 30, true, false},
@@ -41,6 +43,7 @@ protected:
         t->font_size = c.size;
         t->wrap = c.wrap;
         t->alignment = c.align;
+        t->hang_trailing_blanks = c.hang;
         t->shrink_to_fit = true;
         t->min_font_size = 10;
         return t;
