@@ -3,10 +3,13 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_ttf.h>
 #include <fontconfig/fontconfig.h>
+#include <unicode/brkiter.h>
+#include <unicode/unistr.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <memory>
 #include <strings.h>
 #include <unordered_map>
 
@@ -139,6 +142,38 @@ bool is_mark(char32_t c) {
     return (c >= 0x300 && c <= 0x36F) || c == 0xE31 || (c >= 0xE34 && c <= 0xE3A) || (c >= 0xE47 && c <= 0xE4E) ||
            (c >= 0x1AB0 && c <= 0x1AFF) || (c >= 0x20D0 && c <= 0x20FF) || (c >= 0xFE20 && c <= 0xFE2F) ||
            c == 0x200D || (c >= 0xFE00 && c <= 0xFE0F);
+}
+
+bool has_thai(std::string_view s) {
+    for (std::size_t i = 0; i < s.size();) {
+        const char32_t cp = next_code_point(s, i);
+        if (cp >= 0x0E00 && cp <= 0x0E7F) return true;
+    }
+    return false;
+}
+
+// Byte offsets inside `word` (a run without spaces) where a line may break between Thai words,
+// found with ICU's dictionary; none when ICU cannot help, and the run then breaks as any other.
+std::vector<std::size_t> thai_word_breaks(const std::string& word) {
+    thread_local const std::unique_ptr<icu::BreakIterator> words = [] {
+        UErrorCode status = U_ZERO_ERROR;
+        std::unique_ptr<icu::BreakIterator> it(icu::BreakIterator::createLineInstance(icu::Locale("th"), status));
+        return U_SUCCESS(status) ? std::move(it) : nullptr;
+    }();
+    std::vector<std::size_t> out;
+    if (!words) return out;
+    const icu::UnicodeString text =
+        icu::UnicodeString::fromUTF8(icu::StringPiece(word.data(), static_cast<int32_t>(word.size())));
+    words->setText(text);
+    // ICU counts UTF-16 units: walk the UTF-8 alongside.
+    std::size_t byte = 0;
+    int32_t unit = 0;
+    for (int32_t at = words->following(0); at != icu::BreakIterator::DONE && at < text.length(); at = words->next()) {
+        while (unit < at && byte < word.size()) unit += next_code_point(word, byte) >= 0x10000 ? 2 : 1;
+        if (unit == at && byte > 0 && byte < word.size()) out.push_back(byte);
+    }
+    words->setText(icu::UnicodeString());  // holds no pointer into a string about to go
+    return out;
 }
 
 struct Candidate {
@@ -365,32 +400,8 @@ Fonts::Layout Fonts::layout(std::string_view text, int size, bool bold, float ma
             pending_spaces = spaces;
             trailing = spaces.empty() ? 0 : width_of(spaces, size, bold);
         };
-        std::size_t i = 0;
-        while (i < para.size()) {
-            // One token: a word (or one CJK character) and the spaces after it. Marks and closing
-            // punctuation stay with what they follow; an opening mark stays with what follows it.
-            std::string word, spaces;
-            bool opened = false;  // the token ends in an opening mark
-            while (i < para.size()) {
-                std::size_t j = i;
-                const char32_t cp = next_code_point(para, j);
-                if (cp == ' ' || cp == '\t') break;
-                if (breaks_around(cp) && !word.empty() && !opened && !closes(cp)) break;
-                word.append(para.substr(i, j - i));
-                i = j;
-                opened = opens(cp);
-                if (breaks_around(cp) && !opened) {
-                    while (i < para.size()) {
-                        std::size_t k = i;
-                        const char32_t n = next_code_point(para, k);
-                        if (!is_mark(n) && !closes(n)) break;
-                        word.append(para.substr(i, k - i));
-                        i = k;
-                    }
-                    break;
-                }
-            }
-            while (i < para.size() && (para[i] == ' ' || para[i] == '\t')) spaces += para[i++];
+        // A word and the spaces after it; one too long for a line breaks between characters.
+        auto place = [&](const std::string& word, const std::string& spaces) {
             float w = width_of(word, size, bold);
             if (max_width > 0 && w > max_width && word.size() > 1) {
                 // Too long for a line on its own: break between characters, never before a mark;
@@ -423,6 +434,43 @@ Fonts::Layout Fonts::layout(std::string_view text, int size, bool bold, float ma
                 add_piece(piece, width_of(piece, size, bold), spaces);
             } else {
                 add_piece(word, w, spaces);
+            }
+        };
+        std::size_t i = 0;
+        while (i < para.size()) {
+            // One token: a word (or one CJK character) and the spaces after it. Marks and closing
+            // punctuation stay with what they follow; an opening mark stays with what follows it.
+            std::string word, spaces;
+            bool opened = false;  // the token ends in an opening mark
+            while (i < para.size()) {
+                std::size_t j = i;
+                const char32_t cp = next_code_point(para, j);
+                if (cp == ' ' || cp == '\t') break;
+                if (breaks_around(cp) && !word.empty() && !opened && !closes(cp)) break;
+                word.append(para.substr(i, j - i));
+                i = j;
+                opened = opens(cp);
+                if (breaks_around(cp) && !opened) {
+                    while (i < para.size()) {
+                        std::size_t k = i;
+                        const char32_t n = next_code_point(para, k);
+                        if (!is_mark(n) && !closes(n)) break;
+                        word.append(para.substr(i, k - i));
+                        i = k;
+                    }
+                    break;
+                }
+            }
+            while (i < para.size() && (para[i] == ' ' || para[i] == '\t')) spaces += para[i++];
+            if (max_width > 0 && has_thai(word)) {
+                std::size_t from = 0;
+                for (const std::size_t cut : thai_word_breaks(word)) {
+                    place(word.substr(from, cut - from), "");
+                    from = cut;
+                }
+                place(word.substr(from), spaces);
+            } else {
+                place(word, spaces);
             }
         }
         end_line();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -76,6 +77,27 @@ TEST(Fonts, WrappedLinesFitAndBreakWhereTheScriptAllows) {
             return s;
         };
         EXPECT_EQ(strip(joined), strip(c.text));
+    }
+}
+
+// Thai has no spaces between words: at every width, each line ends where a word does.
+TEST(Fonts, ThaiLinesBreakBetweenWords) {
+    const std::vector<std::string> words = {"แตะ", "กอง", "ไพ่", "เพื่อ", "จั่ว", "ไพ่", "หนึ่ง", "ใบ", "แล้ว", "ลาก",
+                                            "ไป", "วาง", "บน", "คอลัมน์", "หรือ", "ฐาน", "ที่", "ว่าง", "อยู่"};
+    std::string text;
+    std::set<std::size_t> ends;
+    for (const std::string& w : words) ends.insert((text += w).size());
+    for (float width = 120; width <= 420; width += 20) {
+        SCOPED_TRACE(testing::Message() << "at " << width);
+        const auto layout = fonts().layout(text, 30, false, width, 1);
+        ASSERT_GT(layout.lines.size(), 1u);
+        std::size_t at = 0;
+        for (const auto& line : layout.lines) {
+            EXPECT_LE(line.width, width + 0.5f) << line.utf8;
+            at += line.utf8.size();
+            EXPECT_TRUE(ends.count(at)) << "a word is cut: " << line.utf8;
+        }
+        EXPECT_EQ(at, text.size());
     }
 }
 
