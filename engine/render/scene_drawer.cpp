@@ -277,9 +277,16 @@ void SceneDrawer::draw_text(Text& text, Color color) {
     const Rect r = rt.world_rect();
     const Vec2 scale = rt.world_scale();
     // The texture is drawn at its own pixel size, scaled with the rect (tweens scale pop-ups).
-    const float w = t->w * std::fabs(scale.x), h = t->h * std::fabs(scale.y);
+    float w = t->w * std::fabs(scale.x), h = t->h * std::fabs(scale.y);
     const int col = static_cast<int>(text.alignment) % 3, row = static_cast<int>(text.alignment) / 3;
     const float left = std::min(r.x, r.x + r.w) * unit_, right = std::max(r.x, r.x + r.w) * unit_;
+    // Lines are broken in canvas units but drawn at the pixel size, whose rounded advances can
+    // make a line a few per cent wider than its box: a text meant to fit is drawn that much smaller.
+    if ((text.wrap || text.shrink_to_fit) && w > right - left + 0.5f && right > left) {
+        const float fit = (right - left) / w;
+        w *= fit;
+        h *= fit;
+    }
     const float top = height_ - std::max(r.y, r.y + r.h) * unit_, bottom = height_ - std::min(r.y, r.y + r.h) * unit_;
     const float x = col == 0 ? left : col == 1 ? (left + right - w) / 2 : right - w;
     const float y = row == 0 ? top : row == 1 ? (top + bottom - h) / 2 : bottom - h;

@@ -104,7 +104,7 @@ void build_tutorial_box(engine::World& world, engine::Object* canvas, GameManage
     engine::Object* box = ui::Rect(world, place, "TutorialBox", {0.5f, 0.5f}, {0, 290}, {488, 114});
     ui::Picture(box, core_art::kTutorialBox, true);
     hub.tutorialBox = box;
-    hub.tutorialTextUI = ui::Label(world, box, "TutorialText", {0.5f, 0.5f}, {-24, 0}, {400, 84}, "", ui::kNoLabel,
+    hub.tutorialTextUI = ui::Label(world, box, "TutorialText", {0.5f, 0.5f}, {-32, 0}, {384, 84}, "", ui::kNoLabel,
                                    {.size = 28, .color = kDark, .shrink = true});
     // Inside the box's corner, clear of its text.
     engine::Object* close = ui::Rect(world, box, "CloseBtn", {1, 1}, {-36, -36}, {56, 56});

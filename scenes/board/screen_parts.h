@@ -64,7 +64,8 @@ inline engine::Object* TitledPanel(engine::World& w, engine::Object* canvas, con
     engine::Object* popUp = ui::Stretch(w, canvas, name);
     engine::Object* panel = ui::Rect(w, popUp, "Panel", {0.5f, 0.5f}, {0, 0}, size);
     ui::Picture(panel, core_art::kPanel, true);
-    engine::Text* t = ui::Label(w, panel, "Title", {0.5f, 1}, {0, -55}, {size.x - 180, 110}, title, titleLabel, kTitle);
+    // The title keeps clear of the close button on both sides, so that it stays centred.
+    engine::Text* t = ui::Label(w, panel, "Title", {0.5f, 1}, {0, -55}, {size.x - 220, 110}, title, titleLabel, kTitle);
     if (titleOut) *titleOut = t;
     engine::Object* closeBtn = ui::Rect(w, panel, "CloseBtn", {1, 1}, {-55, -55}, {72, 72});
     ui::PictureButton(closeBtn, core_art::kClose, std::move(close));
@@ -94,7 +95,8 @@ inline engine::Object* MakePopUp(engine::World& w, engine::Object* canvas, engin
     panel->rect.anchored_position = {0, (game::kBottomBarHeight - game::kTopBarHeight) / 2};
     const float fit = std::min(1.0f, room / size.y);
     panel->rect.local_scale = {fit, fit};
-    ui::Label(w, panel, "Title", {0.5f, 0.5f}, {0, titleY}, {size.x - 100, 110}, title, titleLabel, titleStyle);
+    // Clear of the close cross that most of these panels carry in their corner.
+    ui::Label(w, panel, "Title", {0.5f, 0.5f}, {0, titleY}, {size.x - 180, 110}, title, titleLabel, titleStyle);
     popUp->set_active(false);
     return panel;
 }

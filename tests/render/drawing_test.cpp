@@ -228,6 +228,25 @@ TEST_F(DrawTest, TextSitsWhereItsAlignmentSaysAndTexturesAreShared) {
     EXPECT_LT(drawer->cached_texts(), texts + 200);
 }
 
+// A text that shrinks to fit but is still too wide at its smallest size is drawn smaller, inside
+// its box, rather than over its neighbours.
+TEST_F(DrawTest, ATextMeantToFitStaysInItsBoxAtItsSmallestSize) {
+    engine::Object* root = canvas();
+    auto* t = box(root, "Caption", {400, 400}, {400, 400})->add_component<engine::Text>();  // pixels 50..150
+    t->text = "WWWWWWWWWW";
+    t->font_size = t->min_font_size = 80;
+    t->wrap = false;
+    t->shrink_to_fit = true;
+    at(0, 0);
+    int x0 = 200, x1 = -1;
+    for (int y = 0; y < 200; ++y)
+        for (int x = 0; x < 200; ++x)
+            if ((target.pixel(x, y) & 0xFF) > 0x80) x0 = std::min(x0, x), x1 = std::max(x1, x);
+    ASSERT_GE(x1, 0) << "nothing drawn";
+    EXPECT_GE(x0, 50);
+    EXPECT_LE(x1, 150);
+}
+
 // Drawn at its own size, a picture shows every texel column and row once, wherever it lands.
 TEST(MemoryTargetTest, UnscaledPicturesKeepEveryTexel) {
     struct Case {
