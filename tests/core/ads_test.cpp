@@ -156,8 +156,9 @@ TEST_F(AdsTest, EveryBoardStartPlacesTheBottomControls) {
     for (engine::Object* b : {hub().helpBtn, hub().cancelBtn, hub().newGameBtn, hub().storeBtn, hub().raceBtn})
         EXPECT_EQ(b->rect.anchored_position.y, 190) << b->name;
     EXPECT_EQ(hub().tutorialBox->rect.anchored_position.y, 290);
-    if (hub().skipFinalAnimationBtn)  // built with the automatic finish's screen
+    if (hub().skipFinalAnimationBtn) {  // built with the automatic finish's screen
         EXPECT_EQ(hub().skipFinalAnimationBtn->rect.anchored_position.y, 340);
+    }
 }
 
 TEST_F(AdsTest, ABoardWithoutTheServicesPlaysWithoutAdvertisements) {

@@ -92,7 +92,9 @@ TEST_F(SplashTest, FourStartsStoreTheCounterZeroToThree) {
     for (int i = 0; i < 4; ++i) {
         StartSplash();
         EXPECT_EQ(engine::prefs().get_int(keys::kTimeTheSentenceWasShowned), i);
-        if (i < 3) EXPECT_EQ(Tip(), EnglishTip(0)) << "start " << i;
+        if (i < 3) {
+            EXPECT_EQ(Tip(), EnglishTip(0)) << "start " << i;
+        }
     }
 }
 

@@ -122,7 +122,9 @@ TEST_F(LanguageBoardTest, LabelsFitTheirPlacesInEveryLanguage) {
             const engine::Text* t = slot.text();
             if (!t) continue;
             const int drawn = t->drawn_font_size();
-            if (language == "English") EXPECT_EQ(drawn, t->font_size) << t->object().name << ": English fits as built";
+            if (language == "English") {
+                EXPECT_EQ(drawn, t->font_size) << t->object().name << ": English fits as built";
+            }
             if (drawn == t->min_font_size) continue;
             const engine::Vec2 box = t->object().rect.size(), need = t->needed_size(drawn);
             EXPECT_LE(need.x, box.x + 0.5f) << t->object().name << " \"" << t->text << "\"";

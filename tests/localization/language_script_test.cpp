@@ -212,7 +212,9 @@ TEST(BoardSlotLayout, FixedSlotsHoldTheLabelsNamedForThem) {
     // Every label has exactly one slot, in order, and the list ends with the last label.
     int next = 0;
     for (int slot = 0; slot < kBoardSlotCount; ++slot)
-        if (const int label = BoardLabelOfSlot(slot); label >= 0) EXPECT_EQ(label, next++) << "slot " << slot;
+        if (const int label = BoardLabelOfSlot(slot); label >= 0) {
+            EXPECT_EQ(label, next++) << "slot " << slot;
+        }
     EXPECT_EQ(next, kLabelCount);
     EXPECT_EQ(BoardLabelOfSlot(kBoardSlotCount - 1), kLabelCount - 1);
     EXPECT_EQ(BoardLabelOfSlot(kBoardSlotCount), -1);

@@ -155,7 +155,9 @@ TEST_P(RateRule, OpensThePromptAtABoardStartOnlyWhenEveryConditionHolds) {
     AdvanceSeconds(1);
     EXPECT_EQ(hub().RateUsPopUp->active_self(), c.opens);
     EXPECT_FALSE(p.has(keys::kPlayerJustWon));  // read once, whatever the rule says
-    if (c.showRateUsPopUp) EXPECT_TRUE(p.has(keys::kRedirectedToPlayStoreToRate));
+    if (c.showRateUsPopUp) {
+        EXPECT_TRUE(p.has(keys::kRedirectedToPlayStoreToRate));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -54,7 +54,7 @@ TEST_F(GiftsTest, TheFirstStartCreatesTheFullCountdownAndStoredOnesAreBounded) {
     hub().UpdateGiftTimeText();
     EXPECT_EQ(TextOf(hub().giftText), "20 : 00");
     EXPECT_FALSE(Shown(hub().containerGiftBtn));
-    for (const auto [stored, read] : {std::pair{-40, 0}, std::pair{99999, 1200}, std::pair{545, 545}}) {
+    for (const auto& [stored, read] : {std::pair{-40, 0}, std::pair{99999, 1200}, std::pair{545, 545}}) {
         Prefs().set_int(keys::kGiftSecondLeft, stored);
         ReloadBoard();
         EXPECT_EQ(hub().giftSecondLeft, read) << stored;
@@ -147,9 +147,10 @@ TEST_P(ChestOffer, PlayersPastTheirFirstHourWithAVideoReadyAreOfferedThreeTimesT
     AdvanceSeconds(1);
     EXPECT_EQ(Shown(hub().giftChestPopUp), c.offered);
     EXPECT_EQ(Balance(), c.offered ? 0 : n);
-    if (c.offered)
+    if (c.offered) {
         EXPECT_EQ(TextOf(hub().FreeRewardPopUpText),
                   c.watchText ? Lg().ChestVideo(n, 2 * n) : Lg().ChestNoVideo(n, 2 * n));
+    }
     EXPECT_TRUE(hub().chestOpenedDC[1]) << "a chest is marked opened whatever the player chooses";
     const engine::Json doc = engine::parse_json(Prefs().get_string(keys::kDaysWonDCJson));
     EXPECT_EQ(engine::member(doc, "chestOpenedOrNot"), engine::Json::parse("[false,true,false]")) << "and stored at once";

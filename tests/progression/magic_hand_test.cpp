@@ -50,9 +50,12 @@ protected:
             EXPECT_EQ(c.cardSuit, klondike::suit_of(c.cardValue));
             EXPECT_EQ(c.cardColor, klondike::is_red(c.cardValue) ? 1 : 2);
             EXPECT_EQ(c.visibleCard, hub().cardSignPlayed[c.cardValue]);
-            if (c.cardVPGridX != -1) EXPECT_EQ(hub().cardsVPGrid.value(c.cardVPGridX, c.cardVPGridY), c.cardValue);
-            if (c.cardPileGridX != -1)
+            if (c.cardVPGridX != -1) {
+                EXPECT_EQ(hub().cardsVPGrid.value(c.cardVPGridX, c.cardVPGridY), c.cardValue);
+            }
+            if (c.cardPileGridX != -1) {
                 EXPECT_EQ(hub().cardsPileGrid.value(c.cardPileGridX, c.cardPileGridZ), c.cardValue);
+            }
         }
         for (const auto& d : hub().currentPileDetails)
             EXPECT_EQ(d.CurrentPileDetailsValue, card(d.CurrentPileDetailsRef).cardValue);
@@ -157,7 +160,9 @@ TEST_F(MagicHandTest, TheCardsFlyToTheOriginAndBackWithOneSoundEachThenThePileIs
     EXPECT_TRUE(card(drawn).cardVisible);
     EXPECT_EQ(card(drawn).spriteRenderer->sprite, card(drawn).visibleCard);
     for (int r = 0; r < 28; ++r)
-        if (!card(r).cardVisible) EXPECT_EQ(card(r).spriteRenderer->sprite, card(r).hiddenCard) << r;
+        if (!card(r).cardVisible) {
+            EXPECT_EQ(card(r).spriteRenderer->sprite, card(r).hiddenCard) << r;
+        }
 }
 
 // Mended: with another face set chosen, the exchanged cards took the classic faces.

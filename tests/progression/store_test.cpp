@@ -286,7 +286,9 @@ TEST_F(StoreTest, BuyingAFaceSetGivesEveryCardTheSameCardOfTheNewSet) {
     PressBuy();
     for (CardManagerScript* c : hub().cardRefScripts) {
         EXPECT_EQ(c->visibleCard, Face(3, c->cardValue)) << c->cardRef;
-        if (c->cardVisible) EXPECT_EQ(c->spriteRenderer->sprite, c->visibleCard) << c->cardRef;
+        if (c->cardVisible) {
+            EXPECT_EQ(c->spriteRenderer->sprite, c->visibleCard) << c->cardRef;
+        }
     }
     for (int v = 0; v < 52; ++v) EXPECT_EQ(hub().cardSignPlayed[v], Face(3, v)) << v;
 }

@@ -121,9 +121,12 @@ TEST(Fonts, CjkLinesKeepPunctuationWithItsText) {
                 const std::vector<char32_t> cps = code_points(line.utf8);
                 ASSERT_FALSE(cps.empty());
                 EXPECT_LE(line.width, width + 0.5f) << line.utf8;
-                if (l > 0) EXPECT_EQ(closing.find(cps.front()), std::u32string::npos) << "opens a line: " << line.utf8;
-                if (l + 1 < layout.lines.size())
+                if (l > 0) {
+                    EXPECT_EQ(closing.find(cps.front()), std::u32string::npos) << "opens a line: " << line.utf8;
+                }
+                if (l + 1 < layout.lines.size()) {
                     EXPECT_EQ(opening.find(cps.back()), std::u32string::npos) << "ends a line: " << line.utf8;
+                }
                 joined += line.utf8;
             }
             EXPECT_EQ(joined, text);

@@ -133,7 +133,9 @@ protected:
         const std::string text = klondike::to_text(sameHand);
         // Steps above the lowest one seen since the last look may have been taken again since.
         steps_.resize(static_cast<std::size_t>(std::min(lowestStep_, k)) + 1);
-        if (k == lowestStep_ && !steps_[k].empty()) EXPECT_EQ(text, steps_[k]) << "step " << k << Trace();
+        if (k == lowestStep_ && !steps_[k].empty()) {
+            EXPECT_EQ(text, steps_[k]) << "step " << k << Trace();
+        }
         steps_.resize(static_cast<std::size_t>(k) + 1);
         steps_[k] = text;
         lowestStep_ = k;
