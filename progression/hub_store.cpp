@@ -173,6 +173,8 @@ void GameManagerScript::BuildStore() {
 
     if (!storeInstantied) {
         storeInstantied = true;
+        for (auto& [image, sprite] : storeScene.previews)
+            if (image) image->sprite = engine::sprites().get(sprite);
         for (int k = 0; k < store::kDecks; ++k) {
             if (!useDeckBtn[k]) continue;
             if (auto* img = useDeckBtn[k]->object().get_component<engine::Image>()) img->sprite = decksSprite[k];

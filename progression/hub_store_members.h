@@ -62,11 +62,11 @@ public:
     engine::Object* shareBtn = nullptr;           // scene (none on this board)
     engine::Object* sharePopUp = nullptr;         // scene (none on this board)
     engine::Object* sharePopUpBlackBg = nullptr;  // scene (none on this board)
-    std::array<engine::SpriteRef, 24> decksSprite{};       // scene
-    std::array<engine::SpriteRef, 6> backgroundsSprite{};  // scene
-    // scene: every face of every set, set k's face of value v at k * 52 + v
-    std::vector<engine::SpriteRef> faceSprite;
-    std::array<engine::SpriteRef, 6> facePopUpSprite{};  // scene: one picture per face set
+    // scene: each picture is made the first time it is read
+    engine::SpriteTable<24> decksSprite;
+    engine::SpriteTable<6> backgroundsSprite;
+    engine::SpriteTable<6 * 52> faceSprite;  // set k's face of value v at k * 52 + v
+    engine::SpriteTable<6> facePopUpSprite;  // one picture per face set
     engine::SpriteRef cupSprite;                         // scene
     StoreScene storeScene;  // scene: the store's own parts (price tags, its balance line)
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -41,6 +42,8 @@ public:
         return made;
     }
     bool has(const std::string& name) const { return get(name) != nullptr; }
+    // Whether the picture is already made, without making it.
+    bool made(const std::string& name) const { return sprites_.contains(name); }
     std::size_t size() const { return sprites_.size(); }
     void clear() { sprites_.clear(); }
 
@@ -50,5 +53,31 @@ private:
 };
 
 SpriteLibrary& sprites();
+
+// N pictures known by name, each fetched from the library the first time it is read: a scene
+// can hold every look it might show while only the ones it draws are made.
+template <std::size_t N>
+class SpriteTable {
+public:
+    using Namer = std::function<std::string(std::size_t index)>;
+    SpriteTable() = default;
+    explicit SpriteTable(Namer name) : name_(std::move(name)) {}
+    // Null outside the table, as for a picture that does not exist.
+    const SpriteRef& operator[](std::size_t i) const {
+        static const SpriteRef none;
+        if (i >= N) return none;
+        if (!fetched_[i] && name_) {
+            pictures_[i] = sprites().get(name_(i));
+            fetched_[i] = true;
+        }
+        return pictures_[i];
+    }
+    static constexpr std::size_t size() { return N; }
+
+private:
+    Namer name_;
+    mutable std::array<SpriteRef, N> pictures_{};
+    mutable std::array<bool, N> fetched_{};
+};
 
 }  // namespace engine

@@ -148,7 +148,13 @@ void BuildGiftArea(engine::World& w, engine::Object* panel, GameManagerScript& h
     ready->set_active(false);
 }
 
-void BuildTabs(engine::World& w, engine::Object* panel, StoreTabs& tabs, const std::shared_ptr<StoreTabs>& keep) {
+// A picture of a look, drawn when the store first opens.
+void Preview(StoreScene& store, engine::Object* o, std::string sprite) {
+    store.previews.emplace_back(ui::Fill(o, {}), std::move(sprite));
+}
+
+void BuildTabs(engine::World& w, engine::Object* panel, StoreTabs& tabs, const std::shared_ptr<StoreTabs>& keep,
+               StoreScene& store) {
     engine::Object* bar = ui::Band(w, panel, "Tabs", 1, kTabsHeight);
     bar->rect.anchored_position = {0, -kHeaderHeight - kGiftHeight};
     // Each tab shows what it lists: a card back, a background, two faces.
@@ -157,11 +163,12 @@ void BuildTabs(engine::World& w, engine::Object* panel, StoreTabs& tabs, const s
         engine::Object* tab = ui::Rect(w, bar, names[t], {0.5f, 0.5f}, {(t - 1) * 250.0f, 0}, {236, 96});
         tabs.tabFaces[t] = ui::Fill(tab, kTab, true);
         ui::ButtonOn(tab, tabs.tabFaces[t], [keep, t] { keep->Show(t); });
-        if (t == 0) ui::Picture(ui::Rect(w, tab, "Back", {0.5f, 0.5f}, {0, 0}, {54, 80}), assets::back_name(0));
-        if (t == 1) ui::Picture(ui::Rect(w, tab, "Background", {0.5f, 0.5f}, {0, 0}, {46, 82}), assets::background_name(0));
+        if (t == 0) Preview(store, ui::Rect(w, tab, "Back", {0.5f, 0.5f}, {0, 0}, {54, 80}), assets::back_name(0));
+        if (t == 1)
+            Preview(store, ui::Rect(w, tab, "Background", {0.5f, 0.5f}, {0, 0}, {46, 82}), assets::background_name(0));
         if (t == 2) {
-            ui::Picture(ui::Rect(w, tab, "Ace", {0.5f, 0.5f}, {-16, 0}, {52, 78}), assets::face_name(0, 39));
-            ui::Picture(ui::Rect(w, tab, "King", {0.5f, 0.5f}, {16, 0}, {52, 78}), assets::face_name(0, 51));
+            Preview(store, ui::Rect(w, tab, "Ace", {0.5f, 0.5f}, {-16, 0}, {52, 78}), assets::face_name(0, 39));
+            Preview(store, ui::Rect(w, tab, "King", {0.5f, 0.5f}, {16, 0}, {52, 78}), assets::face_name(0, 51));
         }
     }
 }
@@ -196,10 +203,10 @@ void BuildTier(engine::World& w, engine::Object* content, GameManagerScript& hub
     hub.useFaceBtn[j] = face;
     engine::Object* ace = ui::Rect(w, &face->object(), "Ace", {0.5f, 0.5f}, {-46, 0}, {104, 155});
     ace->rect.local_rotation = 6;
-    ui::Picture(ace, assets::face_name(j, 39));
+    Preview(hub.storeScene, ace, assets::face_name(j, 39));
     engine::Object* king = ui::Rect(w, &face->object(), "King", {0.5f, 0.5f}, {46, 0}, {104, 155});
     king->rect.local_rotation = -6;
-    ui::Picture(king, assets::face_name(j, 51));
+    Preview(hub.storeScene, king, assets::face_name(j, 51));
     tabs.rows[j] = {decks, backgrounds, faces};
 
     if (j == 0) return;
@@ -225,14 +232,15 @@ void BuildTier(engine::World& w, engine::Object* content, GameManagerScript& hub
 
 void build_store(engine::World& world, engine::Object* canvas, GameManagerScript& hub) {
     store_art::generate();
-    for (int k = 0; k < store::kDecks; ++k) hub.decksSprite[k] = engine::sprites().get(assets::back_name(k));
-    for (int k = 0; k < store::kBackgrounds; ++k)
-        hub.backgroundsSprite[k] = engine::sprites().get(assets::background_name(k));
-    hub.faceSprite.clear();
-    for (int set = 0; set < store::kFaces; ++set) {
-        for (int v = 0; v < 52; ++v) hub.faceSprite.push_back(engine::sprites().get(assets::face_name(set, v)));
-        hub.facePopUpSprite[set] = engine::sprites().get(assets::face_name(set, 51));
-    }
+    // A face set is drawn whole when one of its faces is first asked for: only the looks in use
+    // are made with the board, the others when the store shows them.
+    const auto index = [](std::size_t i) { return static_cast<int>(i); };
+    hub.decksSprite = decltype(hub.decksSprite)([=](std::size_t k) { return assets::back_name(index(k)); });
+    hub.backgroundsSprite =
+        decltype(hub.backgroundsSprite)([=](std::size_t k) { return assets::background_name(index(k)); });
+    hub.faceSprite =
+        decltype(hub.faceSprite)([=](std::size_t i) { return assets::face_name(index(i / 52), index(i % 52)); });
+    hub.facePopUpSprite = decltype(hub.facePopUpSprite)([=](std::size_t k) { return assets::face_name(index(k), 51); });
     records_art::generate();
     hub.cupSprite = engine::sprites().get(records_art::kCup);  // the race cup of the top bar
     hub.storeScene.priceTag = PriceTag;
@@ -255,7 +263,7 @@ void build_store(engine::World& world, engine::Object* canvas, GameManagerScript
     BuildGiftArea(world, panel, hub);
 
     auto tabs = std::make_shared<StoreTabs>();
-    BuildTabs(world, panel, *tabs, tabs);
+    BuildTabs(world, panel, *tabs, tabs, hub.storeScene);
 
     engine::Object* view = ui::Inset(world, panel, "StoreScroll", {8, 8}, {-8, -(kHeaderHeight + kGiftHeight + kTabsHeight)});
     ui::Fill(view, {0, 0, 0, 0}, true);  // a drag anywhere in it scrolls the list

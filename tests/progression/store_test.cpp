@@ -3,7 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "assets/art/art.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "progression/store_items.h"
 #include "progression/store_owned.h"
 #include "tests/progression/coins_fixture.h"
@@ -39,6 +41,28 @@ protected:
     CardManagerScript& FaceUp() { return card(0); }
     engine::SpriteRef Face(int set, int value) { return hub().faceSprite[static_cast<std::size_t>(set * 52 + value)]; }
 };
+
+// Every look is drawn only once it is shown: a board makes the ones in use, the store's first
+// opening its previews, using an item the rest of it.
+TEST_F(StoreTest, LooksAreMadeWhenFirstShown) {
+    engine::sprites().clear();
+    LoadPrepared([](engine::PrefStore& p) {
+        p.set_int(keys::kTotalEarnPoints, 5000);  // every tier open
+        p.set_int(keys::kCurrentFaceSelectedNumber, 2);
+        p.set_string(keys::kDeckAndBackgroundsAlreadyBoughtJson, store::WriteOwnedItems({0, 1, 24, 30, 32, 33}));
+    });
+    const auto made = [](const std::string& name) { return engine::sprites().made(name); };
+    EXPECT_TRUE(made(assets::face_name(2, 0)));
+    EXPECT_FALSE(made(assets::face_name(3, 39))) << "a face set not in use";
+    EXPECT_FALSE(made(assets::back_name(5)));
+    OpenStore();
+    EXPECT_TRUE(made(assets::face_name(3, 39))) << "a preview in the store";
+    EXPECT_TRUE(made(assets::back_name(5)));
+    EXPECT_EQ(hub().useFaceBtn[3]->object().find_child("Ace")->get_component<engine::Image>()->sprite,
+              Face(3, 39));
+    hub().ClickOnUseFaceBtn(3);  // owned: used at once
+    EXPECT_EQ(FaceUp().visibleCard, Face(3, FaceUp().cardValue));
+}
 
 TEST_F(StoreTest, ANewInstallOwnsTheFourFreeItemsAndStoresNothingUntilItsFirstPurchase) {
     LoadPrepared([](engine::PrefStore& p) { p.set_int(keys::kCoinsCount, 25); });
