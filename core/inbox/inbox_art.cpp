@@ -13,7 +13,7 @@ using assets::art::Path;
 using assets::art::Polyline;
 using assets::art::Rgba;
 
-void Store(const Canvas& c, const char* name) { engine::sprites().add(c.to_sprite(name, static_cast<float>(c.width()))); }
+using assets::art::add_picture;
 
 void InboxButton() {
     Canvas c(96, 96);
@@ -22,7 +22,7 @@ void InboxButton() {
     Polyline flap;
     flap.move_to({23, 31}).line_to({48, 52}).line_to({73, 31});
     c.fill(assets::art::stroke(flap, 4), Rgba::hex(0x18603c));
-    Store(c, inbox_art::kInboxButton);
+    add_picture(c, inbox_art::kInboxButton);
 }
 
 void Disc(const char* name, Rgba fill, Rgba rim, int size) {
@@ -30,7 +30,7 @@ void Disc(const char* name, Rgba fill, Rgba rim, int size) {
     const float r = size / 2.0f;
     c.fill(Path().circle({r, r}, r - 1), rim);
     c.fill(Path().circle({r, r}, r - 1 - size / 12.0f), fill);
-    Store(c, name);
+    add_picture(c, name);
 }
 
 void Clock() {
@@ -40,7 +40,7 @@ void Clock() {
     Polyline hands;
     hands.move_to({32, 14}).line_to({32, 32}).line_to({45, 39});
     c.fill(assets::art::stroke(hands, 5), Rgba::hex(0x28200a));
-    Store(c, inbox_art::kClock);
+    add_picture(c, inbox_art::kClock);
 }
 
 }  // namespace

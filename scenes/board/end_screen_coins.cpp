@@ -44,9 +44,8 @@ void build_magic_hand_button(engine::World& world, engine::Object* loseScreen, G
     store_art::generate();
     hub.magicHandSound = engine::audio_clips().get("magicHandSound");
     hub.magicHandState.picture = engine::sprites().get(store_art::kMagicHand);
-    engine::Object* button = ui::Rect(world, loseScreen, "MagicHandBtn", {0.5f, 0.5f}, at, {120, 120});
-    ui::PictureButton(button, core_art::kRoundButton, [&hub] { hub.ClickOnMagicHandButton(); });
-    ui::Picture(ui::Rect(world, button, "Hand", {0.5f, 0.5f}, {0, 0}, {88, 88}), store_art::kMagicHand);
+    engine::Object* button = screen_parts::IconButton(world, loseScreen, "MagicHandBtn", at, store_art::kMagicHand,
+                                                      [&hub] { hub.ClickOnMagicHandButton(); });
     // The price of a reshuffle, under the button.
     coins_ui::CoinAmount(world, button, "Price", {0.5f, 0}, {0, -26}, 120, "200", coins_ui::kAmount, 34);
     hub.magicHandBtn = button;

@@ -64,8 +64,11 @@ inline engine::Object* TitledPanel(engine::World& w, engine::Object* canvas, con
     engine::Object* popUp = ui::Stretch(w, canvas, name);
     engine::Object* panel = ui::Rect(w, popUp, "Panel", {0.5f, 0.5f}, {0, 0}, size);
     ui::Picture(panel, core_art::kPanel, true);
-    // The title keeps clear of the close button on both sides, so that it stays centred.
-    engine::Text* t = ui::Label(w, panel, "Title", {0.5f, 1}, {0, -55}, {size.x - 220, 110}, title, titleLabel, kTitle);
+    // The title keeps clear of the close button on both sides, so that it stays centred, and
+    // shrinks rather than wrapping down onto what the panel shows under it.
+    ui::TextStyle style = kTitle;
+    style.wrap = false;
+    engine::Text* t = ui::Label(w, panel, "Title", {0.5f, 1}, {0, -55}, {size.x - 220, 110}, title, titleLabel, style);
     if (titleOut) *titleOut = t;
     engine::Object* closeBtn = ui::Rect(w, panel, "CloseBtn", {1, 1}, {-55, -55}, {72, 72});
     ui::PictureButton(closeBtn, core_art::kClose, std::move(close));
@@ -99,6 +102,15 @@ inline engine::Object* MakePopUp(engine::World& w, engine::Object* canvas, engin
     ui::Label(w, panel, "Title", {0.5f, 0.5f}, {0, titleY}, {size.x - 180, 110}, title, titleLabel, titleStyle);
     popUp->set_active(false);
     return panel;
+}
+
+// A round gold button with an icon, centred at `at` on its parent.
+inline engine::Object* IconButton(engine::World& w, engine::Object* parent, const char* name, engine::Vec2 at,
+                                  const std::string& icon, std::function<void()> click) {
+    engine::Object* o = ui::Rect(w, parent, name, {0.5f, 0.5f}, at, {120, 120});
+    ui::PictureButton(o, core_art::kRoundButton, std::move(click));
+    ui::Picture(ui::Rect(w, o, "Icon", {0.5f, 0.5f}, {0, 0}, {84, 84}), icon);
+    return o;
 }
 
 // The red cross in a panel's upper-right corner.
