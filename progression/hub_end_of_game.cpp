@@ -153,11 +153,9 @@ void GameManagerScript::PlayerHasLostDueToTime() {
     // Only the leaving buttons stay: closing would let a countdown at zero run on, and a
     // reshuffle cannot give back the time.
     if (loseScreenCloseBtn) loseScreenCloseBtn->set_active(false);
-    if (magicHandBtn) {
-        magicHandBtn->set_active(false);
-        // The retry, left alone, moves to the middle.
-        if (engine::Object* retry = magicHandBtn->parent()->find_child("TryAgainBtn")) retry->rect.anchored_position.x = 0;
-    }
+    if (magicHandBtn) magicHandBtn->set_active(false);
+    // The retry, left alone, moves to the middle.
+    if (loseScreenTryAgainBtn) loseScreenTryAgainBtn->rect.anchored_position.x = 0;
     loseScreenShowedItsBackdrop = true;
     start_routine(ShowPopUp(loseScreenBis, loseScreenBlackBg, true, true, false, false));
 }

@@ -34,6 +34,7 @@ public:
     engine::Text* loseScreenBisText = nullptr;        // scene
     engine::Object* loseScreenCloseBtn = nullptr;     // scene
     engine::Object* magicHandBtn = nullptr;           // scene: the lose screen's magic-hand button
+    engine::Object* loseScreenTryAgainBtn = nullptr;  // scene: the lose screen's retry of the same deal
     engine::AudioClipRef loseSound;                   // scene
 
 private:

@@ -15,8 +15,8 @@ void build_lose_screen(engine::World& world, engine::Object* canvas, GameManager
     hub.loseScreenBisText =
         Label(world, panel, "LoseText", {0.5f, 0.5f}, {0, 95}, {540, 190}, "", ui::kNoLabel, screen_parts::kBody);
 
-    screen_parts::IconButton(world, panel, "TryAgainBtn", {-130, -70}, core_art::kRetry,
-                             [&hub] { hub.ClickOnTryAgainButtonInLoseScreen(); });
+    hub.loseScreenTryAgainBtn = screen_parts::IconButton(world, panel, "TryAgainBtn", {-130, -70}, core_art::kRetry,
+                                                         [&hub] { hub.ClickOnTryAgainButtonInLoseScreen(); });
     build_magic_hand_button(world, panel, hub, {130, -70});
 
     screen_parts::CaptionButton(world, panel, "NewGameBtn", {0.5f, 0.5f}, {0, -250}, "New Game", 15, nullptr, {340, 90},
